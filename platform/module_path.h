@@ -1,0 +1,16 @@
+// The running executable's own path, and the path-trimming helper used on it.
+#pragma once
+
+#include "win_types.h"
+
+using HMODULE = void*;
+
+// Copies the executable's full path into buffer (at most size - 1 characters, always
+// NUL-terminated when size > 0). Returns the number of characters copied; when the path does not
+// fit it returns size and the copy is cut. Returns 0 when the path cannot be read.
+DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
+
+// Removes the last path component and the separator before it, in place; a path at the root
+// keeps its separator ("/run" -> "/", "C:\run.exe" -> "C:\"). Returns TRUE when something was
+// removed.
+BOOL PathRemoveFileSpecA(char* path);
