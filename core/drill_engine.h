@@ -9,7 +9,7 @@
 enum class SoundMode { Background, Repeat, Wait };
 
 class DrillView {
-public:
+  public:
     virtual void ShowPicture(const std::string& path) = 0;
     virtual void PlayWave(const std::string& name, SoundMode mode) = 0;
     virtual void RestartTick(std::int32_t milliseconds) = 0;
@@ -17,7 +17,7 @@ public:
     virtual void ClearAnswer() = 0;
     virtual void TimeUp() = 0;
 
-protected:
+  protected:
     ~DrillView() = default;
 };
 

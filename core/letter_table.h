@@ -8,8 +8,8 @@ constexpr int kLetterCount = 62;
 
 struct LetterEntry {
     char letter;
-    char picture[256];  // relative to the application folder, e.g. "letters\A.bmp"
-    char sound[256];    // bare file name, e.g. "A.wav"
+    char picture[256];     // relative to the application folder, e.g. "letters\A.bmp"
+    char sound[256];       // bare file name, e.g. "A.wav"
     std::int32_t enabled;  // exactly 1: takes part in the drill
     std::int32_t wrong;
     std::int32_t correct;

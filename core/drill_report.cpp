@@ -1,0 +1,84 @@
+// Builds the end-of-drill report text and appends its dated block to the report file; showing the
+// text is left to the report window.
+#include "drill_report.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "wrap_int32.h"
+
+namespace {
+
+constexpr char kColumnHeading[] = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\n\r\n";
+
+// The local time as "Tue Mar 05 09:07:02 2013\n": always 24 characters and a LF, with a
+// placeholder of that width when the time cannot be converted or its year has more than 4 digits.
+std::string DateText(std::time_t now) {
+    static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr || local.tm_year < -1900 ||
+        local.tm_year > 9999 - 1900) {
+        return "??? ??? ?? ??:??:?? ????\n";
+    }
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %04d\n", kWeekdays[local.tm_wday],
+                  kMonths[local.tm_mon], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  local.tm_year + 1900);
+    return text;
+}
+
+// The bytes a text-mode stream stores for `text`: each LF becomes CR LF, every other byte stays.
+std::string WithCrBeforeEachLf(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (const char c : text) {
+        if (c == '\n') {
+            bytes += '\r';
+        }
+        bytes += c;
+    }
+    return bytes;
+}
+
+// Appends with a single write so the existing bytes stay untouched and concurrent writers never
+// interleave within a block. Failure to open or write is not reported.
+void AppendToFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        return;
+    }
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) {
+        return;
+    }
+    [[maybe_unused]] const ssize_t written = write(file, bytes.data(), bytes.size());
+    close(file);
+}
+
+}  // namespace
+
+// Counts are 32-bit values: 100 x correct and correct + wrong wrap around as 32-bit arithmetic
+// does, and a line is written only when that sum is above zero, so the division is always safe.
+std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
+                             std::time_t now) {
+    std::string windowText = kColumnHeading;
+    std::string fileText = "\n\rDudevar Report " + DateText(now) + " \n\r\n\r" + kColumnHeading;
+    for (std::int32_t i = 0; i < list.count; ++i) {
+        const LetterEntry& entry = list.slots[i];
+        const std::int32_t answers = WrappingAdd(entry.correct, entry.wrong);
+        if (answers <= 0) {
+            continue;
+        }
+        const std::int32_t percent = WrappingMultiply(100, entry.correct) / answers;
+        char line[200];
+        std::snprintf(line, sizeof line, "%c\t\t%d\t\t%d\t\t%d\r\n", entry.letter, entry.correct,
+                      entry.wrong, percent);
+        windowText += line;
+        fileText += line;
+    }
+    AppendToFile(reportPath, WithCrBeforeEachLf(fileText));
+    return windowText;
+}

@@ -1,0 +1,149 @@
+// Tests of the drill report: the window text, the exact bytes appended to the report file, and
+// paths that cannot be written.
+#include "drill_report.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kWindowHeading[] = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\n\r\n";
+
+LetterEntry Entry(char letter, std::int32_t correct, std::int32_t wrong) {
+    LetterEntry entry{};
+    entry.letter = letter;
+    entry.enabled = 1;
+    entry.correct = correct;
+    entry.wrong = wrong;
+    return entry;
+}
+
+ActiveList ListOf(const std::vector<LetterEntry>& entries) {
+    ActiveList list{};
+    for (const LetterEntry& entry : entries) {
+        list.slots[list.count++] = entry;
+    }
+    return list;
+}
+
+std::string Bytes(const std::vector<int>& values) {
+    return std::string(values.begin(), values.end());
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class DrillReportTest : public ::testing::Test {
+  protected:
+    std::filesystem::path folder;
+    std::filesystem::path reportFile;
+    std::time_t marchFifth = 0;  // Tue Mar 05 09:07:02 2013 local time
+
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        std::tm when{};
+        when.tm_year = 2013 - 1900;
+        when.tm_mon = 2;
+        when.tm_mday = 5;
+        when.tm_hour = 9;
+        when.tm_min = 7;
+        when.tm_sec = 2;
+        marchFifth = timegm(&when);
+
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drill_report_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        reportFile = folder / "report.txt";
+    }
+
+    void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+// The ActiveList of the worked example: A 3 right 1 wrong, B unanswered, g 1 right 2 wrong.
+ActiveList WorkedExample() {
+    return ListOf({Entry('A', 3, 1), Entry('B', 0, 0), Entry('g', 1, 2)});
+}
+
+const std::string kWorkedExampleBlock = Bytes({
+    0x0D, 0x0A, 0x0D, 0x44, 0x75, 0x64, 0x65, 0x76, 0x61, 0x72, 0x20, 0x52, 0x65, 0x70, 0x6F, 0x72,
+    0x74, 0x20, 0x54, 0x75, 0x65, 0x20, 0x4D, 0x61, 0x72, 0x20, 0x30, 0x35, 0x20, 0x30, 0x39, 0x3A,
+    0x30, 0x37, 0x3A, 0x30, 0x32, 0x20, 0x32, 0x30, 0x31, 0x33, 0x0D, 0x0A, 0x20, 0x0D, 0x0A, 0x0D,
+    0x0D, 0x0A, 0x0D, 0x4C, 0x65, 0x74, 0x74, 0x65, 0x72, 0x09, 0x09, 0x43, 0x6F, 0x72, 0x72, 0x65,
+    0x63, 0x74, 0x09, 0x09, 0x57, 0x72, 0x6F, 0x6E, 0x67, 0x09, 0x09, 0x50, 0x65, 0x72, 0x63, 0x65,
+    0x6E, 0x74, 0x20, 0x43, 0x6F, 0x72, 0x72, 0x65, 0x63, 0x74, 0x0D, 0x0D, 0x0A, 0x0D, 0x0D, 0x0A,
+    0x41, 0x09, 0x09, 0x33, 0x09, 0x09, 0x31, 0x09, 0x09, 0x37, 0x35, 0x0D, 0x0D, 0x0A, 0x67, 0x09,
+    0x09, 0x31, 0x09, 0x09, 0x32, 0x09, 0x09, 0x33, 0x33, 0x0D, 0x0D, 0x0A,
+});
+
+TEST_F(DrillReportTest, WorkedExampleGivesTheWindowTextAndFileBytes) {
+    const std::string text = WriteDrillReport(WorkedExample(), reportFile, marchFifth);
+    EXPECT_EQ(text, std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n");
+    EXPECT_EQ(text.size(), 69u);
+    ASSERT_EQ(kWorkedExampleBlock.size(), 124u);
+    EXPECT_EQ(ReadFile(reportFile), kWorkedExampleBlock);
+}
+
+TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
+    const std::string earlier = "earlier bytes\n\r\x01 kept";
+    std::ofstream(reportFile, std::ios::binary) << earlier;
+
+    WriteDrillReport(WorkedExample(), reportFile, marchFifth);
+    const ActiveList later = ListOf({Entry('7', 0, 3), Entry('z', 3, 0)});
+    const std::string text = WriteDrillReport(later, reportFile, marchFifth + 86400 + 3600);
+
+    EXPECT_EQ(text, std::string(kWindowHeading) + "7\t\t0\t\t3\t\t0\r\nz\t\t3\t\t0\t\t100\r\n");
+    const std::string secondBlock =
+        "\r\n\rDudevar Report Wed Mar 06 10:07:02 2013\r\n \r\n\r\r\n\r"
+        "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n"
+        "7\t\t0\t\t3\t\t0\r\r\nz\t\t3\t\t0\t\t100\r\r\n";
+    EXPECT_EQ(ReadFile(reportFile), earlier + kWorkedExampleBlock + secondBlock);
+}
+
+TEST_F(DrillReportTest, NoAnswersGiveTheHeadingsAlone) {
+    WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, marchFifth);
+    const std::string text = WriteDrillReport(ActiveList{}, reportFile, marchFifth);
+    EXPECT_EQ(text, kWindowHeading);
+    const std::string heading = kWorkedExampleBlock.substr(0, 96);
+    EXPECT_EQ(ReadFile(reportFile), heading + heading);
+}
+
+TEST_F(DrillReportTest, PercentIsCutTowardZeroAndHugeCountsWrap) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const ActiveList list = ListOf({
+        Entry('a', 2, 1), Entry('b', 1, 2),
+        Entry('c', 21474837, 0),  // 100 x correct wraps to -2147483596
+        Entry('d', kMax, 1),      // the sum wraps negative: left out
+        Entry('e', -1, 1),        // the sum is zero: left out
+        Entry('f', -5, 10),       // negative counts print as they are
+    });
+    EXPECT_EQ(WriteDrillReport(list, "", marchFifth),
+              std::string(kWindowHeading) + "a\t\t2\t\t1\t\t66\r\nb\t\t1\t\t2\t\t33\r\n" +
+                  "c\t\t21474837\t\t0\t\t-99\r\nf\t\t-5\t\t10\t\t-100\r\n");
+}
+
+TEST_F(DrillReportTest, UnwritablePathsStillGiveTheWindowText) {
+    const std::string expected =
+        std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n";
+    for (const std::string& path :
+         {std::string(), (folder / "missing" / "report.txt").string(), folder.string()}) {
+        EXPECT_EQ(WriteDrillReport(WorkedExample(), path, marchFifth), expected) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+}  // namespace
