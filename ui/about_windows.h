@@ -1,0 +1,7 @@
+// The two About windows: Help > About's banner-and-notice window and the system menu's About box.
+#pragma once
+
+// Creates the MyAbout window on first use and shows it.
+void ShowMyAbout();
+// Runs the About box modally and returns when it is closed.
+void ShowAboutBox();

@@ -1,0 +1,50 @@
+// The report window: one instance for the run, refreshed and shown at every time-up.
+#include "report_window.h"
+
+#include <cstdlib>
+
+#include "framework.h"
+#include "res/resource.h"
+
+namespace {
+
+class Report : public CDialog {
+public:
+    Report() : CDialog(IDD_REPORT) {}
+
+    std::string m_text;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override {
+        CDialog::DoDataExchange(exchange);
+        DDX_Text(exchange, IDC_TEXT, m_text);
+    }
+
+    const MessageMap& GetMessageMap() const override {
+        static const MessageMap map = {Command(BN_CLICKED, IDOK, &Report::OnOkClicked)};
+        return map;
+    }
+
+    // OK (or Enter) ends the program.
+    void OnOkClicked() {
+        CDialog::OnOK();
+        std::exit(0);
+    }
+};
+
+Report* reportWindow = nullptr;
+
+}  // namespace
+
+void OpenReport() {
+    if (reportWindow == nullptr) {
+        reportWindow = new Report();
+        reportWindow->Create(IDD_REPORT, nullptr);
+    }
+}
+
+void ShowReport(const std::string& report) {
+    reportWindow->m_text = report;
+    reportWindow->UpdateData(FALSE);
+    reportWindow->ShowWindow(SW_SHOW);
+}

@@ -1,0 +1,10 @@
+// The report window that shows the drill report at time-up; its OK button ends the program. The
+// report text comes from core/.
+#pragma once
+
+#include <string>
+
+// Creates the report window on first use (it shows at once).
+void OpenReport();
+// Replaces the window's text with report and shows the window.
+void ShowReport(const std::string& report);

@@ -1,0 +1,119 @@
+// The Setup window: filling its boxes from the settings, and applying, saving or dropping the
+// choices made in it.
+#include "setup_window.h"
+
+#include <cstdio>
+#include <string>
+
+#include "clock_text.h"
+#include "drill_engine.h"
+#include "framework.h"
+#include "letter_table.h"
+#include "main_window.h"
+#include "res/resource.h"
+#include "settings_record.h"
+#include "settings_store.h"
+
+std::int32_t setupShowing = 0;
+
+namespace {
+
+constexpr int kCapitalsAndDigits = 36;
+
+// The check box of the character at a letter-table position.
+int CharacterBoxId(int position) {
+    return position < kCapitalsAndDigits ? IDC_FIRST_CAPITAL_BOX + position
+                                         : IDC_FIRST_SMALL_BOX + position - kCapitalsAndDigits;
+}
+
+class Setup : public CDialog {
+public:
+    Setup() : CDialog(IDD_SETUP) {}
+
+    int m_useTimer = 0;
+    std::string m_maxTime;
+
+    void SetBox(int id, bool checked) {
+        SendMessageA(GetDlgItem(id)->GetSafeHwnd(), BM_SETCHECK,
+                     checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+
+    bool IsBoxChecked(int id) {
+        return SendMessageA(GetDlgItem(id)->GetSafeHwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override {
+        CDialog::DoDataExchange(exchange);
+        DDX_Check(exchange, IDC_USE_TIMER, m_useTimer);
+        DDX_Text(exchange, IDC_MAX_TIME, m_maxTime);
+    }
+
+    const MessageMap& GetMessageMap() const override {
+        static const MessageMap map = {
+            Command(BN_CLICKED, IDOK, &Setup::OnOkClicked),
+            Command(BN_CLICKED, IDCANCEL, &Setup::OnCancelClicked),
+            Command(BN_CLICKED, IDC_SELECT_ALL, &Setup::OnSelectAll),
+            Command(BN_CLICKED, IDC_CLEAR_ALL, &Setup::OnClearAll),
+        };
+        return map;
+    }
+
+    void OnOkClicked() {
+        UpdateData(TRUE);
+        for (int position = 0; position < kLetterCount; ++position) {
+            letterTable.entries[position].enabled = IsBoxChecked(CharacterBoxId(position)) ? 1 : 0;
+        }
+        settings.pictureOn = IsBoxChecked(IDC_PICTURE_BOX) ? 1 : 0;
+        settings.soundOn = IsBoxChecked(IDC_SOUND_BOX) ? 1 : 0;
+        settings.useTimer = m_useTimer != 0 ? 1 : 0;
+        settings.maxTimer = ParseClockText(m_maxTime);
+        drillEngine.remaining = settings.maxTimer;
+        SaveSettings();
+        BuildActiveList();
+        if (auto* mainWindow = dynamic_cast<RuzarodaDiv*>(AfxGetMainWnd())) {
+            mainWindow->RedrawAfterRebuild();
+        }
+        setupShowing = 0;
+        CDialog::OnOK();
+    }
+
+    void OnCancelClicked() {
+        setupShowing = 0;
+        CDialog::OnCancel();
+    }
+
+    void OnSelectAll() { SetAllCharacterBoxes(true); }
+    void OnClearAll() { SetAllCharacterBoxes(false); }
+
+    // Also puts Use Timer and Max Time back to what they were when the window was shown.
+    void SetAllCharacterBoxes(bool checked) {
+        for (int position = 0; position < kLetterCount; ++position) {
+            SetBox(CharacterBoxId(position), checked);
+        }
+        UpdateData(FALSE);
+    }
+};
+
+Setup* setupWindow = nullptr;
+
+}  // namespace
+
+void ShowSetup() {
+    if (setupWindow == nullptr) {
+        setupWindow = new Setup();
+        setupWindow->Create(IDD_SETUP, nullptr);
+    }
+    for (int position = 0; position < kLetterCount; ++position) {
+        setupWindow->SetBox(CharacterBoxId(position), letterTable.entries[position].enabled == 1);
+    }
+    setupWindow->SetBox(IDC_PICTURE_BOX, settings.pictureOn != 0);
+    setupWindow->SetBox(IDC_SOUND_BOX, settings.soundOn != 0);
+    setupWindow->m_useTimer = settings.useTimer != 0 ? 1 : 0;
+    char maxTime[200];
+    std::snprintf(maxTime, sizeof maxTime, "%s", FormatClockText(settings.maxTimer).c_str());
+    setupWindow->m_maxTime = maxTime;
+    setupWindow->UpdateData(FALSE);
+    setupShowing = 1;
+    setupWindow->ShowWindow(SW_SHOW);
+}
