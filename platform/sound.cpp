@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,23 @@ SDL_AudioDeviceID OpenDevice() {
     return opened;
 }
 
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes its complaints to stderr; the service shows no messages, so
+// they go to a handler that drops them. SDL has loaded libasound by now when ALSA is its driver.
+void SilenceAlsaErrors() {
+    using SetErrorHandler = int (*)(decltype(&DropAlsaError));
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (auto setHandler =
+            reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(DropAlsaError);
+    }
+    dlclose(alsa);
+}
+
 // Opens the device on first use. Without a usable sound card, SDL's dummy driver takes its place:
 // it consumes samples in real time, so waits keep their length.
 bool EnsureDeviceOpen() {
@@ -64,6 +82,7 @@ bool EnsureDeviceOpen() {
     // Otherwise SDL's SIGINT/SIGTERM handlers would keep the process from ending on those signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SilenceAlsaErrors();
         device = OpenDevice();
     }
     if (device == 0) {
