@@ -1,0 +1,16 @@
+// Loading and saving the drill settings in their registry key; the records themselves are
+// settings_record.h's, letter_table.h's and drill_engine.h's.
+#pragma once
+
+// Fills the settings, the 62 enabled flags and the countdown from the key, taking defaults for
+// missing values, then saves them all back. Returns 0, or -1 (changing nothing) when the key
+// cannot be opened. Needs the letter table built.
+int LoadSettings();
+
+// Writes the 67 values to the key. Returns 0, or -1 (writing nothing) when the key cannot be
+// opened.
+int SaveSettings();
+
+// Sets reportPath to "report.txt" in the folder above appFolder: C:\Apps\Drill gives
+// C:\Apps\report.txt, /opt/dudevar/bin gives /opt/dudevar\report.txt.
+void FormReportPath();
