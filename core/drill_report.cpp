@@ -45,11 +45,9 @@ std::string WithCrBeforeEachLf(const std::string& text) {
 }
 
 // Appends with a single write so the existing bytes stay untouched and concurrent writers never
-// interleave within a block. Failure to open or write is not reported.
+// interleave within a block. A path that cannot be opened (empty, missing folder, no access) and a
+// failed write are not reported.
 void AppendToFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) {
-        return;
-    }
     const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (file < 0) {
         return;

@@ -205,24 +205,14 @@ struct JudgeCase {
 };
 
 TEST_F(DrillEngineTest, JudgesTheFirstCharacterIgnoringLetterCase) {
+    // Besides the letter cases: bytes that folding case by a bit mask would wrongly match.
     const std::vector<JudgeCase> cases = {
-        {'Q', "q", true},
-        {'Q', "Q", true},
-        {'Q', "O", false},
-        {'q', "Q", true},
-        {'q', "q", true},
-        {'q', "1", false},
-        {'7', "7", true},
-        {'7', "W", false},
-        {'7', "w", false},
-        {'A', "!", false},
-        {'A', "\xC1", false},
-        {'a', "\xE1", false},
-        {'Q', "qx", true},
-        {'Q', "xq", false},
-        {'Q', "", false},
-        {'Q', " q", false},
-        {'Z', std::string(1, '\0') + "Z", false},
+        {'Q', "q", true},     {'Q', "Q", true},   {'Q', "O", false},
+        {'q', "Q", true},     {'q', "q", true},   {'q', "1", false},
+        {'7', "7", true},     {'7', "W", false},  {'7', "w", false},
+        {'7', "\x17", false}, {'A', "!", false},  {'A', "\xC1", false},
+        {'a', "\xE1", false}, {'Q', "qx", true},  {'Q', "xq", false},
+        {'Q', "", false},     {'Q', " q", false}, {'Z', std::string(1, '\0') + "Z", false},
     };
     for (const JudgeCase& c : cases) {
         UseLetters(std::string(1, c.shown));

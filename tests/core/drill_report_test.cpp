@@ -3,7 +3,6 @@
 #include "drill_report.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -73,12 +72,13 @@ class DrillReportTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
-// The ActiveList of the worked example: A 3 right 1 wrong, B unanswered, g 1 right 2 wrong.
-ActiveList WorkedExample() {
+// A 3 right and 1 wrong, B unanswered, g 1 right and 2 wrong; the block below is its report for
+// Tue Mar 05 09:07:02 2013.
+ActiveList SampleList() {
     return ListOf({Entry('A', 3, 1), Entry('B', 0, 0), Entry('g', 1, 2)});
 }
 
-const std::string kWorkedExampleBlock = Bytes({
+const std::string kSampleBlock = Bytes({
     0x0D, 0x0A, 0x0D, 0x44, 0x75, 0x64, 0x65, 0x76, 0x61, 0x72, 0x20, 0x52, 0x65, 0x70, 0x6F, 0x72,
     0x74, 0x20, 0x54, 0x75, 0x65, 0x20, 0x4D, 0x61, 0x72, 0x20, 0x30, 0x35, 0x20, 0x30, 0x39, 0x3A,
     0x30, 0x37, 0x3A, 0x30, 0x32, 0x20, 0x32, 0x30, 0x31, 0x33, 0x0D, 0x0A, 0x20, 0x0D, 0x0A, 0x0D,
@@ -89,19 +89,19 @@ const std::string kWorkedExampleBlock = Bytes({
     0x09, 0x31, 0x09, 0x09, 0x32, 0x09, 0x09, 0x33, 0x33, 0x0D, 0x0D, 0x0A,
 });
 
-TEST_F(DrillReportTest, WorkedExampleGivesTheWindowTextAndFileBytes) {
-    const std::string text = WriteDrillReport(WorkedExample(), reportFile, marchFifth);
+TEST_F(DrillReportTest, SampleDrillGivesTheWindowTextAndExactFileBytes) {
+    const std::string text = WriteDrillReport(SampleList(), reportFile, marchFifth);
     EXPECT_EQ(text, std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n");
     EXPECT_EQ(text.size(), 69u);
-    ASSERT_EQ(kWorkedExampleBlock.size(), 124u);
-    EXPECT_EQ(ReadFile(reportFile), kWorkedExampleBlock);
+    ASSERT_EQ(kSampleBlock.size(), 124u);
+    EXPECT_EQ(ReadFile(reportFile), kSampleBlock);
 }
 
 TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
     const std::string earlier = "earlier bytes\n\r\x01 kept";
     std::ofstream(reportFile, std::ios::binary) << earlier;
 
-    WriteDrillReport(WorkedExample(), reportFile, marchFifth);
+    WriteDrillReport(SampleList(), reportFile, marchFifth);
     const ActiveList later = ListOf({Entry('7', 0, 3), Entry('z', 3, 0)});
     const std::string text = WriteDrillReport(later, reportFile, marchFifth + 86400 + 3600);
 
@@ -110,14 +110,14 @@ TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
         "\r\n\rDudevar Report Wed Mar 06 10:07:02 2013\r\n \r\n\r\r\n\r"
         "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n"
         "7\t\t0\t\t3\t\t0\r\r\nz\t\t3\t\t0\t\t100\r\r\n";
-    EXPECT_EQ(ReadFile(reportFile), earlier + kWorkedExampleBlock + secondBlock);
+    EXPECT_EQ(ReadFile(reportFile), earlier + kSampleBlock + secondBlock);
 }
 
 TEST_F(DrillReportTest, NoAnswersGiveTheHeadingsAlone) {
     WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, marchFifth);
     const std::string text = WriteDrillReport(ActiveList{}, reportFile, marchFifth);
     EXPECT_EQ(text, kWindowHeading);
-    const std::string heading = kWorkedExampleBlock.substr(0, 96);
+    const std::string heading = kSampleBlock.substr(0, 96);
     EXPECT_EQ(ReadFile(reportFile), heading + heading);
 }
 
@@ -140,7 +140,7 @@ TEST_F(DrillReportTest, UnwritablePathsStillGiveTheWindowText) {
         std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n";
     for (const std::string& path :
          {std::string(), (folder / "missing" / "report.txt").string(), folder.string()}) {
-        EXPECT_EQ(WriteDrillReport(WorkedExample(), path, marchFifth), expected) << path;
+        EXPECT_EQ(WriteDrillReport(SampleList(), path, marchFifth), expected) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
