@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils xclip imagemagick)
+               python3 xvfb xdotool x11-utils xclip imagemagick)
 fi
 
 missing=()
