@@ -1,0 +1,14 @@
+// Loads the settings as start-up does and prints the result, appFolder and reportPath, one a
+// line; the settings tests run copies of it from folders of chosen length.
+#include <cstdio>
+
+#include "letter_table.h"
+#include "settings_record.h"
+#include "settings_store.h"
+
+int main() {
+    BuildLetterTable();
+    int result = LoadSettings();
+    std::printf("%d\n%s\n%s\n", result, settings.appFolder, settings.reportPath);
+    return 0;
+}

@@ -1,0 +1,260 @@
+// Tests of LoadSettings and SaveSettings on temporary hives: defaults, stored values kept as
+// they are, a missing key, the values and their order in the key, and the two paths.
+#include "settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "drill_engine.h"
+#include "letter_table.h"
+#include "settings_record.h"
+#include "temp_hive.h"
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::string Dword(std::int32_t number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", static_cast<std::uint32_t>(number));
+    return text;
+}
+
+// The 67 value lines of a save, in the order written; enabled(position) gives each flag.
+std::string SavedLines(const std::string& appFolder, std::int32_t picture, std::int32_t sound,
+                       std::int32_t useTimer, std::int32_t maxTimer,
+                       const std::function<std::int32_t(int)>& enabled) {
+    std::string lines = "\"APP_FOLDER\"=\"" + appFolder + "\"\r\n" +
+                        "\"PICTURE\"=dword:" + Dword(picture) + "\r\n" +
+                        "\"SOUND\"=dword:" + Dword(sound) + "\r\n" +
+                        "\"USE_TIMER\"=dword:" + Dword(useTimer) + "\r\n" +
+                        "\"MAX_TIMER\"=dword:" + Dword(maxTimer) + "\r\n";
+    const std::string names = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int position = 0; position < 62; ++position) {
+        std::string name(1, names[position]);
+        if (position >= 36) {
+            name += 's';
+        }
+        lines += "\"" + name + "\"=dword:" + Dword(enabled(position)) + "\r\n";
+    }
+    return lines;
+}
+
+const std::string kNeighbours =
+    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR\\Extra]\r\n\"x\"=dword:00000001\r\n\r\n";
+
+class SettingsStore : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetRecords(); }
+
+    // The records as at process start, once the letter table is built.
+    static void ResetRecords() {
+        settings = {};
+        BuildLetterTable();
+        drillEngine.remaining = 0;
+    }
+
+    TempHive temp;
+};
+
+TEST_F(SettingsStore, LoadFillsAnEmptyKeyWithTheDefaults) {
+    temp.Write(HiveWithSettingsKey("") + kNeighbours);
+
+    EXPECT_EQ(LoadSettings(), 0);
+
+    EXPECT_EQ(settings.pictureOn, 1);
+    EXPECT_EQ(settings.soundOn, 1);
+    EXPECT_EQ(settings.useTimer, 1);
+    EXPECT_EQ(settings.maxTimer, 300);
+    EXPECT_EQ(drillEngine.remaining, 300);
+    for (const LetterEntry& entry : letterTable.entries) {
+        EXPECT_EQ(entry.enabled, 1) << entry.letter;
+    }
+    const std::filesystem::path folder = ExecutableFolder();
+    EXPECT_EQ(settings.appFolder, folder.string());
+    EXPECT_EQ(settings.reportPath, folder.parent_path().string() + "\\report.txt");
+    EXPECT_EQ(temp.Read(), HiveWithSettingsKey(
+                               SavedLines(folder.string(), 1, 1, 1, 300, [](int) { return 1; })) +
+                               kNeighbours);
+}
+
+TEST_F(SettingsStore, SaveWritesTheFieldsAsHeldOverTheValuesInPlace) {
+    temp.Write(HiveWithSettingsKey("\"zs\"=dword:00000001\r\n\"Comment\"=\"mine\"\r\n"));
+    settings.pictureOn = 0;
+    settings.soundOn = 5;
+    settings.useTimer = -1;
+    settings.maxTimer = 90;
+    std::snprintf(settings.appFolder, sizeof settings.appFolder, "/opt/dudevar/bin");
+    letterTable.entries[0].enabled = 0;
+    letterTable.entries[61].enabled = 2;
+
+    EXPECT_EQ(SaveSettings(), 0);
+
+    // "zs" keeps its place before "Comment"; the other 66 follow in the order written.
+    std::string lines = SavedLines("/opt/dudevar/bin", 0, 5, -1, 90, [](int position) {
+        return position == 0 ? 0 : position == 61 ? 2 : 1;
+    });
+    const std::string zs = "\"zs\"=dword:00000002\r\n";
+    lines.erase(lines.find(zs), zs.size());
+    EXPECT_EQ(temp.Read(), HiveWithSettingsKey(zs + "\"Comment\"=\"mine\"\r\n" + lines));
+}
+
+TEST_F(SettingsStore, LoadAndSaveFailWithoutTheKeyAndChangeNothing) {
+    const std::optional<std::string> hives[] = {
+        std::nullopt,
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX]\r\n\r\n",
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR\r\n",
+    };
+    for (const std::optional<std::string>& hive : hives) {
+        SCOPED_TRACE(hive.value_or("no hive file"));
+        ResetRecords();
+        if (hive) {
+            temp.Write(*hive);
+        } else {
+            std::filesystem::remove(temp.Path());
+        }
+
+        EXPECT_EQ(LoadSettings(), -1);
+        EXPECT_EQ(settings.pictureOn, 0);
+        EXPECT_EQ(settings.soundOn, 0);
+        EXPECT_EQ(settings.useTimer, 0);
+        EXPECT_EQ(settings.maxTimer, 0);
+        EXPECT_EQ(drillEngine.remaining, 0);
+        EXPECT_STREQ(settings.appFolder, "");
+        EXPECT_STREQ(settings.reportPath, "");
+        for (const LetterEntry& entry : letterTable.entries) {
+            EXPECT_EQ(entry.enabled, 1) << entry.letter;
+        }
+
+        settings.maxTimer = 60;
+        EXPECT_EQ(SaveSettings(), -1);
+        EXPECT_EQ(temp.Read(), hive);
+    }
+}
+
+TEST_F(SettingsStore, LoadKeepsStoredValuesAndDefaultsOnlyMissingOrLongOnes) {
+    struct Case {
+        const char* stored;
+        std::function<std::int32_t()> field;
+        std::int32_t expected;
+        const char* writtenBack;
+    };
+    const Case cases[] = {
+        {"\"MAX_TIMER\"=dword:00000000", [] { return settings.maxTimer; }, 0,
+         "\"MAX_TIMER\"=dword:00000000"},
+        {"\"MAX_TIMER\"=dword:0000003c", [] { return drillEngine.remaining; }, 60,
+         "\"MAX_TIMER\"=dword:0000003c"},
+        {"\"PICTURE\"=dword:00000002", [] { return settings.pictureOn; }, 2,
+         "\"PICTURE\"=dword:00000002"},
+        {"\"USE_TIMER\"=dword:ffffffff", [] { return settings.useTimer; }, -1,
+         "\"USE_TIMER\"=dword:ffffffff"},
+        {"\"bs\"=dword:00000002", [] { return letterTable.entries[37].enabled; }, 2,
+         "\"bs\"=dword:00000002"},
+        {"\"a\"=dword:00000000", [] { return letterTable.entries[0].enabled; }, 0,
+         "\"a\"=dword:00000000"},  // names ignore case: "a" is the capital's value
+        {"\"SOUND\"=\"long text\"", [] { return settings.soundOn; }, 1, "\"SOUND\"=dword:00000001"},
+        {"\"7\"=\"abcd\"", [] { return letterTable.entries[33].enabled; }, 1,
+         "\"7\"=dword:00000001"},
+        {"\"USE_TIMER\"=\"1\"", [] { return settings.useTimer; }, 0x31,
+         "\"USE_TIMER\"=dword:00000031"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ResetRecords();
+        temp.Write(HiveWithSettingsKey(std::string(c.stored) + "\r\n"));
+
+        EXPECT_EQ(LoadSettings(), 0);
+        EXPECT_EQ(c.field(), c.expected);
+        EXPECT_NE(temp.Read()->find(std::string(kSettingsKey) + "]\r\n" + c.writtenBack + "\r\n"),
+                  std::string::npos)
+            << "written back in place:\n"
+            << *temp.Read();
+    }
+}
+
+TEST_F(SettingsStore, LoadReplacesAnEditedAppFolder) {
+    temp.Write(HiveWithSettingsKey("\"APP_FOLDER\"=\"C:\\\\Elsewhere\"\r\n"));
+
+    EXPECT_EQ(LoadSettings(), 0);
+
+    EXPECT_EQ(settings.appFolder, ExecutableFolder().string());
+    std::optional<HiveValue> stored = StoredValue(temp, "APP_FOLDER");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()),
+              ExecutableFolder().string() + '\0');
+}
+
+TEST(FormReportPath, PutsTheReportInTheFolderAboveTheAppFolder) {
+    struct Case {
+        const char* appFolder;
+        const char* reportPath;
+    };
+    const Case cases[] = {
+        {"C:\\Apps\\Drill", "C:\\Apps\\report.txt"},
+        {"C:\\Drill", "C:\\report.txt"},
+        {"C:\\", "C:\\report.txt"},
+        {"Drill", "Drill\\report.txt"},
+        {"/opt/dudevar/bin", "/opt/dudevar\\report.txt"},
+        {"/opt/a\\b", "/opt\\report.txt"},  // a slash wins over any backslash after it
+        {"/", "\\report.txt"},
+        {"", "\\report.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appFolder);
+        std::snprintf(settings.appFolder, sizeof settings.appFolder, "%s", c.appFolder);
+        FormReportPath();
+        EXPECT_STREQ(settings.reportPath, c.reportPath);
+    }
+}
+
+// The paths come from the running executable: a copy of a small program that loads the
+// settings is run from folders chosen so that its own path has a given length.
+TEST_F(SettingsStore, PathsComeFromTheExecutableUnlessItsPathIsTooLong) {
+    const std::string probe = "settings_probe";
+    auto FolderForPathLength = [&](std::size_t length) {
+        return temp.root / std::string(length - temp.root.string().size() - 2 - probe.size(), 'd');
+    };
+    struct Case {
+        std::filesystem::path folder;
+        std::string appFolder;
+        std::string reportPath;
+    };
+    const Case cases[] = {
+        {temp.root / "opt/dudevar/bin", (temp.root / "opt/dudevar/bin").string(),
+         (temp.root / "opt/dudevar").string() + "\\report.txt"},
+        {FolderForPathLength(199), FolderForPathLength(199).string(),
+         temp.root.string() + "\\report.txt"},
+        {FolderForPathLength(200), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        temp.Write(HiveWithSettingsKey(""));
+        std::filesystem::create_directories(c.folder);
+        std::filesystem::copy_file(SETTINGS_PROBE, c.folder / probe);
+
+        FILE* run = popen((c.folder / probe).c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, run) != nullptr) {
+            output += buffer;
+        }
+        EXPECT_EQ(pclose(run), 0);
+
+        EXPECT_EQ(output, "0\n" + c.appFolder + "\n" + c.reportPath + "\n");
+        std::optional<HiveValue> stored = StoredValue(temp, "APP_FOLDER");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()), c.appFolder + '\0');
+        EXPECT_EQ(StoredNumber(temp, "MAX_TIMER"), 300) << "the rest loads and saves as usual";
+    }
+}
+
+}  // namespace
