@@ -112,6 +112,17 @@ std::string ToText(const QString& text) {
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+// The classic shell dialog font has Arial's metrics, which Liberation Sans shares, so texts fit
+// the places their templates give them.
+QFont TemplateFont(const DialogTemplate& layout) {
+    QFont font = QApplication::font();
+    if (layout.fontName == "MS Shell Dlg") {
+        font.setFamilies({"Liberation Sans", font.family()});
+    }
+    font.setPointSize(layout.fontPoints);
+    return font;
+}
+
 QRect DialogRect(int x, int y, int width, int height) {
     int left = DialogUnitsToPixelsX(x);
     int top = DialogUnitsToPixelsY(y);
@@ -664,9 +675,7 @@ bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
         state->systemMenu->AppendMenuA(MF_STRING, SC_CLOSE, "&Close");
     }
     widget->setWindowFlags(flags);
-    QFont font = QApplication::font();
-    font.setPointSize(layout.fontPoints);
-    widget->setFont(font);
+    widget->setFont(TemplateFont(layout));
     widget->setStyleSheet(LoadedResources().styleSheet);
 
     auto* column = new QVBoxLayout(widget);

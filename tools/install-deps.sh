@@ -3,7 +3,7 @@
 # and that are missing. Safe to run again: installs nothing when all are there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                python3 xvfb xdotool x11-utils xclip imagemagick)
