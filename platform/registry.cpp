@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,22 +38,11 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileText(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         return std::nullopt;
     }
-    std::string text;
-    char buffer[16384];
-    ssize_t count;
-    while ((count = read(fd, buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno != EINTR) {
-            close(fd);
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    }
-    close(fd);
-    return text;
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -100,11 +91,12 @@ class FolderLock {
   public:
     explicit FolderLock(const std::string& folder)
         : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        int result;
-        do {
-            result = fd_ < 0 ? -1 : flock(fd_, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        held_ = result == 0;
+        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                close(fd_);
+                fd_ = -1;
+            }
+        }
     }
     ~FolderLock() {
         if (fd_ >= 0) {
@@ -114,11 +106,10 @@ class FolderLock {
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool Held() const { return held_; }
+    bool Held() const { return fd_ >= 0; }
 
   private:
     int fd_;
-    bool held_;
 };
 
 LONG MergeIntoHive(const RegistryKey& handle) {
