@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the program and the user-interface benchmarks, installs the program into a scratch
+# application folder with its own settings hive, starts a private X server and prints the figures
+# that ui_bench measures. Options after the script's name go to ui_bench (--starts, --answers,
+# --idle-seconds); BUILD_DIR chooses the build folder (build/bench by default).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+bash tools/install-deps.sh test
+
+build=${BUILD_DIR:-build/bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target dudevar bare_window ui_bench
+
+work=$(mktemp -d /tmp/dudevar-ui-bench-XXXXXX)
+xvfb_pid=
+cleanup() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$work/app" >/dev/null
+app=$work/app/bin
+
+# A right answer waits for "correct.wav" to end; one silent sample in the same format leaves the
+# sound's length out of the answer figure.
+python3 - "$app/correct.wav" <<'EOF'
+import sys
+import wave
+
+with wave.open(sys.argv[1]) as sound:
+    params = sound.getparams()
+with wave.open(sys.argv[1], "wb") as sound:
+    sound.setparams(params)
+    sound.writeframes(bytes(params.sampwidth * params.nchannels))
+EOF
+
+# Settings: pictures on, sound off, the clock counting down from an hour (so no run reaches the
+# end), and eight characters of distinct shapes enabled.
+characters="A K R 3 7 es ks ws"
+mkdir -p "$work/config/dudevar" "$work/runtime"
+chmod 700 "$work/runtime"
+{
+    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n'
+    printf '"PICTURE"=dword:00000001\r\n"SOUND"=dword:00000000\r\n'
+    printf '"USE_TIMER"=dword:00000001\r\n"MAX_TIMER"=dword:00000e10\r\n'
+    for name in {A..Z} {0..9} {a..z}s; do
+        enabled=0
+        [[ " $characters " == *" $name "* ]] && enabled=1
+        printf '"%s"=dword:%08x\r\n' "$name" "$enabled"
+    done
+    printf '\r\n'
+} >"$work/config/dudevar/system.reg"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+if [[ ! -s "$work/display" ]]; then
+    cat "$work/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+
+"$build/bench/ui/ui_bench" --drill "$app/dudevar" --bare "$build/bench/ui/bare_window" \
+    --letters "$app/letters" --characters "$characters" "$@"

@@ -1,0 +1,664 @@
+// Times the drill program against the bare window on an X server: start-up to the first picture,
+// typed right answer to the next picture, idle CPU and peak memory. The X server (DISPLAY), the
+// settings hive and the application folder come from the caller, run_benchmarks.sh.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+using namespace std::chrono_literals;
+
+// Both windows: a 726 x 499 client area (below the drill's menu bar) whose picture button spans
+// x 28..585, y 28..468, with the 520 x 410 picture centred on it.
+constexpr int kClientHeight = 499;
+constexpr int kButtonX = 28;
+constexpr int kButtonY = 28;
+constexpr int kButtonWidth = 557;
+constexpr int kButtonHeight = 440;
+constexpr int kPictureHeight = 410;
+
+// A pixel belongs to a character's own colour when its channels spread this far; the paper,
+// the outline and the writing guide are much greyer.
+constexpr int kInkSaturation = 150;
+// Pixels of paper and of one ink that a probed row needs before it counts as that picture.
+constexpr int kEnoughPixels = 8;
+
+constexpr auto kPollInterval = 500us;
+constexpr auto kStartTimeout = 10s;
+// A right answer that draws the same character again changes nothing on screen: after this
+// long without a change the answer is counted as such a redraw.
+constexpr auto kRedrawTimeout = 1500ms;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pictures: which colour names which character, and the picture row that shows it.
+
+struct Character {
+    std::string name;  // "A", "7", "ks": the picture's file name without ".bmp"
+    char key;          // the key that answers it
+};
+
+std::vector<Character> AllCharacters() {
+    std::vector<Character> characters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        characters.push_back({std::string(1, letter), char(letter - 'A' + 'a')});
+    }
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        characters.push_back({std::string(1, digit), digit});
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        characters.push_back({std::string(1, letter) + "s", letter});
+    }
+    return characters;
+}
+
+std::uint32_t Rgb(QRgb pixel) {
+    return pixel & 0xFFFFFF;
+}
+
+bool IsInk(std::uint32_t rgb) {
+    const int red = int(rgb >> 16), green = int(rgb >> 8 & 0xFF), blue = int(rgb & 0xFF);
+    return std::max({red, green, blue}) - std::min({red, green, blue}) > kInkSaturation;
+}
+
+class PictureTable {
+  public:
+    explicit PictureTable(const std::string& letters) {
+        std::vector<std::vector<int>> inkPerRow;
+        std::map<std::uint32_t, int> paperVotes;
+        for (const Character& character : AllCharacters()) {
+            const std::string path = letters + "/" + character.name + ".bmp";
+            const QImage image =
+                QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+            if (image.isNull()) {
+                Fail("cannot read " + path);
+            }
+            std::map<std::uint32_t, int> histogram;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ++histogram[Rgb(image.pixel(x, y))];
+                }
+            }
+            auto byCount = [](const auto& a, const auto& b) { return a.second < b.second; };
+            ++paperVotes[std::max_element(histogram.begin(), histogram.end(), byCount)->first];
+            std::erase_if(histogram, [](const auto& entry) { return !IsInk(entry.first); });
+            if (histogram.empty()) {
+                Fail(path + " has no bright colour");
+            }
+            const std::uint32_t ink =
+                std::max_element(histogram.begin(), histogram.end(), byCount)->first;
+            if (!byInk_.emplace(ink, character).second) {
+                Fail(path + " shares its colour with " + byInk_.at(ink).name);
+            }
+            std::vector<int>& rows = inkPerRow.emplace_back(image.height());
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    rows[y] += Rgb(image.pixel(x, y)) == ink;
+                }
+            }
+        }
+        if (paperVotes.size() != 1) {
+            Fail("the pictures do not share one paper colour");
+        }
+        paper_ = paperVotes.begin()->first;
+        ChooseProbeRow(inkPerRow);
+    }
+
+    int probeRow() const { return probeRow_; }
+
+    // The character whose picture a probed row shows, or null when it shows none.
+    const Character* Identify(const std::vector<std::uint32_t>& row) const {
+        std::map<std::uint32_t, int> inks;
+        int paper = 0;
+        for (std::uint32_t rgb : row) {
+            paper += rgb == paper_;
+            if (byInk_.contains(rgb)) {
+                ++inks[rgb];
+            }
+        }
+        auto most = std::max_element(inks.begin(), inks.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        });
+        if (paper < kEnoughPixels || most == inks.end() || most->second < kEnoughPixels) {
+            return nullptr;
+        }
+        return &byInk_.at(most->first);
+    }
+
+  private:
+    // The row whose worst picture has the most ink, counting the rows two either side as well so
+    // that a picture placed a pixel off still shows its colour there.
+    void ChooseProbeRow(const std::vector<std::vector<int>>& inkPerRow) {
+        int bestInk = -1;
+        for (int row = 2; row + 2 < kPictureHeight; ++row) {
+            int worst = std::numeric_limits<int>::max();
+            for (const std::vector<int>& rows : inkPerRow) {
+                for (int near = row - 2; near <= row + 2; ++near) {
+                    worst = std::min(worst, rows[near]);
+                }
+            }
+            if (worst > bestInk) {
+                bestInk = worst;
+                probeRow_ = row;
+            }
+        }
+        if (bestInk < kEnoughPixels) {
+            Fail("no picture row shows every character's colour");
+        }
+    }
+
+    std::map<std::uint32_t, Character> byInk_;
+    std::uint32_t paper_ = 0;
+    int probeRow_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The X server: finding a process's window, reading its pixels, typing into it.
+
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPointer<Reply> Own(Reply* reply) {
+    return ReplyPointer<Reply>(reply, &std::free);
+}
+
+class XServer {
+  public:
+    XServer() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) {
+            Fail("cannot connect to the X server named by DISPLAY");
+        }
+        const xcb_query_extension_reply_t* xtest =
+            xcb_get_extension_data(connection_, &xcb_test_id);
+        if (xtest == nullptr || !xtest->present) {
+            Fail("the X server lacks the XTEST extension");
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+        const char name[] = "_NET_WM_PID";
+        auto atom = Own(xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
+        if (!atom) {
+            Fail("cannot look up _NET_WM_PID");
+        }
+        pidAtom_ = atom->atom;
+        LoadKeyboardMap();
+    }
+    ~XServer() { xcb_disconnect(connection_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The top-level window that process `pid` maps next.
+    xcb_window_t WaitForWindow(pid_t pid, Clock::time_point deadline) {
+        while (true) {
+            while (auto event = Own(xcb_poll_for_event(connection_))) {
+                if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                    const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+                    if (PidOf(map->window) == pid) {
+                        return map->window;
+                    }
+                }
+            }
+            if (xcb_connection_has_error(connection_)) {
+                Fail("lost the X server");
+            }
+            if (Clock::now() > deadline) {
+                Fail("no window appeared");
+            }
+            pollfd socket{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&socket, 1, 50);
+        }
+    }
+
+    int Height(xcb_window_t window) {
+        auto geometry = Own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        if (!geometry) {
+            Fail("the window vanished");
+        }
+        return geometry->height;
+    }
+
+    // One row of the window's pixels as 0xRRGGBB; empty when the window cannot be read.
+    std::vector<std::uint32_t> ReadRow(xcb_window_t window, int x, int y, int width) {
+        auto image = Own(xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x),
+                          std::int16_t(y), std::uint16_t(width), 1, ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) != width * 4) {
+            return {};
+        }
+        const std::uint8_t* bytes = xcb_get_image_data(image.get());
+        std::vector<std::uint32_t> row(width);
+        for (int i = 0; i < width; ++i) {
+            row[i] = std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                     bytes[4 * i];
+        }
+        return row;
+    }
+
+    void Focus(xcb_window_t window) {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+
+    // Presses and releases the unshifted key that types `key`.
+    void Type(char key) {
+        const auto found = keycodes_.find(key);
+        if (found == keycodes_.end()) {
+            Fail(std::string("no key types ") + key);
+        }
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, found->second, XCB_CURRENT_TIME, XCB_NONE,
+                            0, 0, 0);
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, found->second, XCB_CURRENT_TIME, XCB_NONE,
+                            0, 0, 0);
+        xcb_flush(connection_);
+    }
+
+  private:
+    pid_t PidOf(xcb_window_t window) {
+        auto property = Own(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!property || xcb_get_property_value_length(property.get()) != 4) {
+            return -1;
+        }
+        return pid_t(*static_cast<std::uint32_t*>(xcb_get_property_value(property.get())));
+    }
+
+    // Keysyms of ASCII letters and digits are their character codes.
+    void LoadKeyboardMap() {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto map = Own(xcb_get_keyboard_mapping_reply(
+            connection_,
+            xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
+            nullptr));
+        if (!map) {
+            Fail("cannot read the keyboard map");
+        }
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+        for (int i = 0; i < count; ++i) {
+            const xcb_keysym_t unshifted = keysyms[i * map->keysyms_per_keycode];
+            if (unshifted < 0x80 && std::isalnum(int(unshifted))) {
+                keycodes_.emplace(char(unshifted), xcb_keycode_t(setup->min_keycode + i));
+            }
+        }
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = 0;
+    xcb_atom_t pidAtom_ = 0;
+    std::map<char, xcb_keycode_t> keycodes_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The measured process.
+
+class Child {
+  public:
+    explicit Child(const std::vector<std::string>& command) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        if (pid_ < 0) {
+            Fail("cannot fork");
+        }
+    }
+    ~Child() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // utime + stime so far, in seconds.
+    double CpuSeconds() const {
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t commandEnd = text.rfind(')');
+        if (commandEnd == std::string::npos) {
+            Fail("cannot read the CPU time of process " + std::to_string(pid_));
+        }
+        // After the command name: state is field 3, utime and stime are fields 14 and 15.
+        std::istringstream fields(text.substr(commandEnd + 2));
+        std::string field;
+        for (int number = 3; number < 14; ++number) {
+            fields >> field;
+        }
+        unsigned long long user = 0, system = 0;
+        fields >> user >> system;
+        return double(user + system) / double(sysconf(_SC_CLK_TCK));
+    }
+
+    // Time on a CPU so far, in seconds, summed over the live threads from the scheduler's
+    // nanosecond counts: finer than the clock ticks of utime and stime.
+    double RunSeconds() const {
+        double seconds = 0;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
+            std::ifstream file(task.path() / "schedstat");
+            unsigned long long nanoseconds = 0;
+            file >> nanoseconds;
+            seconds += double(nanoseconds) / 1e9;
+        }
+        return seconds;
+    }
+
+    // VmHWM in MB.
+    double PeakMemoryMb() const {
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with("VmHWM:")) {
+                return std::stod(line.substr(6)) / 1024;
+            }
+        }
+        Fail("cannot read the peak memory of process " + std::to_string(pid_));
+    }
+
+  private:
+    pid_t pid_;
+};
+
+// A started window under measurement: its process, its X window and the picture row probed.
+class Subject {
+  public:
+    Subject(XServer& server, const PictureTable& pictures, const std::vector<std::string>& command)
+        : server_(server), pictures_(pictures), child_(command) {
+        window_ = server_.WaitForWindow(child_.pid(), Clock::now() + kStartTimeout);
+        const int menuHeight = server_.Height(window_) - kClientHeight;
+        probeY_ =
+            menuHeight + kButtonY + (kButtonHeight - kPictureHeight) / 2 + pictures.probeRow();
+    }
+
+    const Child& process() const { return child_; }
+
+    void Focus() { server_.Focus(window_); }
+
+    std::vector<std::uint32_t> ProbeRow() {
+        return server_.ReadRow(window_, kButtonX, probeY_, kButtonWidth);
+    }
+
+    // Polls until a picture shows; returns the moment it was seen.
+    Clock::time_point WaitForPicture() {
+        const Clock::time_point deadline = Clock::now() + kStartTimeout;
+        while (pictures_.Identify(ProbeRow()) == nullptr) {
+            if (Clock::now() > deadline) {
+                Fail("no picture appeared");
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return Clock::now();
+    }
+
+    // Types the answer to the picture shown; returns the time until the picture changed, or
+    // nothing when it did not change (the same character drawn again).
+    std::optional<double> Answer() {
+        const std::vector<std::uint32_t> before = ProbeRow();
+        const Character* shown = pictures_.Identify(before);
+        if (shown == nullptr) {
+            Fail("no picture to answer");
+        }
+        server_.Type(shown->key);
+        const Clock::time_point typed = Clock::now();
+        while (ProbeRow() == before) {
+            if (Clock::now() - typed > kRedrawTimeout) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return Milliseconds(Clock::now() - typed).count();
+    }
+
+  private:
+    XServer& server_;
+    const PictureTable& pictures_;
+    Child child_;
+    xcb_window_t window_ = 0;
+    int probeY_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The four measurements.
+
+struct StartUps {
+    std::vector<double> milliseconds;
+    std::vector<double> peakMb;
+};
+
+// Exec to first picture; the peak memory is read once the window has been up a moment.
+void MeasureStartUp(XServer& server, const PictureTable& pictures,
+                    const std::vector<std::string>& command, StartUps& into) {
+    const Clock::time_point start = Clock::now();
+    Subject subject(server, pictures, command);
+    into.milliseconds.push_back(Milliseconds(subject.WaitForPicture() - start).count());
+    std::this_thread::sleep_for(300ms);
+    into.peakMb.push_back(subject.process().PeakMemoryMb());
+}
+
+struct Answers {
+    std::vector<double> milliseconds;
+    int redraws = 0;
+    double peakMb = 0;
+};
+
+Answers MeasureAnswers(XServer& server, const PictureTable& pictures,
+                       const std::vector<std::string>& command, int count) {
+    Answers answers;
+    Subject subject(server, pictures, command);
+    subject.WaitForPicture();
+    subject.Focus();
+    std::this_thread::sleep_for(600ms);  // past the first tick, which settles the focus
+    std::minstd_rand random(12345);
+    std::uniform_int_distribution<int> pause(200, 400);
+    while (int(answers.milliseconds.size()) < count) {
+        if (std::optional<double> milliseconds = subject.Answer()) {
+            answers.milliseconds.push_back(*milliseconds);
+        } else if (++answers.redraws > count) {
+            Fail("typed answers do not change the picture");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+    }
+    answers.peakMb = subject.process().PeakMemoryMb();
+    return answers;
+}
+
+// Shares of one core, from utime + stime and from the scheduler's run time.
+struct IdleCpu {
+    double drillTicks, bareTicks;
+    double drillRun, bareRun;
+};
+
+// Both windows idle side by side over the same span.
+IdleCpu MeasureIdleCpu(XServer& server, const PictureTable& pictures,
+                       const std::vector<std::string>& drillCommand,
+                       const std::vector<std::string>& bareCommand, int seconds) {
+    Subject drill(server, pictures, drillCommand);
+    drill.WaitForPicture();
+    Subject bare(server, pictures, bareCommand);
+    bare.WaitForPicture();
+    std::this_thread::sleep_for(2s);
+    const Child& drillProcess = drill.process();
+    const Child& bareProcess = bare.process();
+    const Clock::time_point start = Clock::now();
+    const double drillTicks = drillProcess.CpuSeconds(), bareTicks = bareProcess.CpuSeconds();
+    const double drillRun = drillProcess.RunSeconds(), bareRun = bareProcess.RunSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double percent = 100 / std::chrono::duration<double>(Clock::now() - start).count();
+    return {percent * (drillProcess.CpuSeconds() - drillTicks),
+            percent * (bareProcess.CpuSeconds() - bareTicks),
+            percent * (drillProcess.RunSeconds() - drillRun),
+            percent * (bareProcess.RunSeconds() - bareRun)};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Options {
+    std::string drill, bare, letters, characters;
+    int starts = 20, answers = 50, idleSeconds = 30;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i], value = argv[i + 1];
+        if (name == "--drill") {
+            options.drill = value;
+        } else if (name == "--bare") {
+            options.bare = value;
+        } else if (name == "--letters") {
+            options.letters = value;
+        } else if (name == "--characters") {
+            options.characters = value;
+        } else if (name == "--starts") {
+            options.starts = std::stoi(value);
+        } else if (name == "--answers") {
+            options.answers = std::stoi(value);
+        } else if (name == "--idle-seconds") {
+            options.idleSeconds = std::stoi(value);
+        } else {
+            Fail("unknown option " + name);
+        }
+    }
+    if (argc % 2 == 0 || options.drill.empty() || options.bare.empty() || options.letters.empty() ||
+        options.characters.empty() || options.starts < 1 || options.answers < 1 ||
+        options.idleSeconds < 1) {
+        Fail(
+            "usage: ui_bench --drill PROGRAM --bare BARE_WINDOW --letters PICTURE_FOLDER "
+            "--characters \"A 7 ks ...\" [--starts N] [--answers N] [--idle-seconds N]");
+    }
+    return options;
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void PrintPair(const std::string& what, double drill, double bare, const char* unit, int decimals) {
+    std::printf("  %-38s drill %8.*f %-2s  bare window %8.*f %-2s  ", what.c_str(), decimals, drill,
+                unit, decimals, bare, unit);
+    if (bare > 0) {
+        std::printf("ratio %5.2f\n", drill / bare);
+    } else {
+        std::printf("ratio n/a\n");
+    }
+}
+
+void PrintSpread(const std::vector<double>& drill, const std::vector<double>& bare) {
+    const auto [drillLeast, drillMost] = std::minmax_element(drill.begin(), drill.end());
+    const auto [bareLeast, bareMost] = std::minmax_element(bare.begin(), bare.end());
+    std::printf("    range: drill %.1f to %.1f ms, bare window %.1f to %.1f ms\n", *drillLeast,
+                *drillMost, *bareLeast, *bareMost);
+}
+
+void Run(const Options& options) {
+    const PictureTable pictures(options.letters);
+    XServer server;
+
+    const std::vector<std::string> drill = {options.drill};
+    std::vector<std::string> bare = {options.bare};
+    std::istringstream names(options.characters);
+    for (std::string name; names >> name;) {
+        bare.push_back(options.letters + "/" + name + ".bmp");
+    }
+
+    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    StartUps drillStarts, bareStarts, warmUp;
+    MeasureStartUp(server, pictures, drill, warmUp);
+    MeasureStartUp(server, pictures, bare, warmUp);
+    for (int run = 0; run < options.starts; ++run) {
+        MeasureStartUp(server, pictures, drill, drillStarts);
+        MeasureStartUp(server, pictures, bare, bareStarts);
+    }
+    const Answers drillAnswers = MeasureAnswers(server, pictures, drill, options.answers);
+    const Answers bareAnswers = MeasureAnswers(server, pictures, bare, options.answers);
+    const IdleCpu idleCpu = MeasureIdleCpu(server, pictures, drill, bare, options.idleSeconds);
+
+    const std::string starts = std::to_string(options.starts);
+    const std::string answers = std::to_string(options.answers);
+    std::printf(
+        "Medians; drill and bare window measured alternately, ratio = drill / bare window\n");
+    PrintPair("exec to first picture, " + starts + " starts", Median(drillStarts.milliseconds),
+              Median(bareStarts.milliseconds), "ms", 1);
+    PrintSpread(drillStarts.milliseconds, bareStarts.milliseconds);
+    PrintPair("key to next picture, " + answers + " answers", Median(drillAnswers.milliseconds),
+              Median(bareAnswers.milliseconds), "ms", 1);
+    PrintSpread(drillAnswers.milliseconds, bareAnswers.milliseconds);
+    std::printf("    (%d drill answers drew the same character again and were left out)\n",
+                drillAnswers.redraws);
+    const std::string idle = "idle CPU over " + std::to_string(options.idleSeconds) + " s, ";
+    PrintPair(idle + "utime+stime", idleCpu.drillTicks, idleCpu.bareTicks, "%", 2);
+    PrintPair(idle + "run time", idleCpu.drillRun, idleCpu.bareRun, "%", 3);
+    PrintPair("peak memory (VmHWM) after start-up", Median(drillStarts.peakMb),
+              Median(bareStarts.peakMb), "MB", 1);
+    PrintPair("peak memory after " + answers + " answers", drillAnswers.peakMb, bareAnswers.peakMb,
+              "MB", 1);
+    std::printf("load average at end: %s\n", LoadAverage().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    signal(SIGPIPE, SIG_IGN);
+    try {
+        Run(ParseOptions(argc, argv));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ui_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
