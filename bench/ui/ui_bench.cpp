@@ -42,7 +42,12 @@ constexpr int kButtonX = 28;
 constexpr int kButtonY = 28;
 constexpr int kButtonWidth = 557;
 constexpr int kButtonHeight = 440;
+constexpr int kPictureWidth = 520;
 constexpr int kPictureHeight = 410;
+// Probed columns: the picture's, less two at each side, so the button's border (whose colour
+// follows the focus) never counts even if the picture sits a pixel off centre.
+constexpr int kProbeX = kButtonX + (kButtonWidth - kPictureWidth) / 2 + 2;
+constexpr int kProbeWidth = kPictureWidth - 4;
 
 // A pixel belongs to a character's own colour when its channels spread this far; the paper,
 // the outline and the writing guide are much greyer.
@@ -427,7 +432,7 @@ class Subject {
     void Focus() { server_.Focus(window_); }
 
     std::vector<std::uint32_t> ProbeRow() {
-        return server_.ReadRow(window_, kButtonX, probeY_, kButtonWidth);
+        return server_.ReadRow(window_, kProbeX, probeY_, kProbeWidth);
     }
 
     // Polls until a picture shows; returns the moment it was seen.
@@ -638,7 +643,7 @@ void Run(const Options& options) {
     PrintPair("key to next picture, " + answers + " answers", Median(drillAnswers.milliseconds),
               Median(bareAnswers.milliseconds), "ms", 1);
     PrintSpread(drillAnswers.milliseconds, bareAnswers.milliseconds);
-    std::printf("    (%d drill answers drew the same character again and were left out)\n",
+    std::printf("    left out: %d drill answers that drew the same character again\n",
                 drillAnswers.redraws);
     const std::string idle = "idle CPU over " + std::to_string(options.idleSeconds) + " s, ";
     PrintPair(idle + "utime+stime", idleCpu.drillTicks, idleCpu.bareTicks, "%", 2);
