@@ -1,0 +1,29 @@
+// Entry point of the window tests: runs them inside the application object's InitInstance, so
+// the toolkit, its event filters and the application object are those of the program's own run.
+#include <gtest/gtest.h>
+
+#include "framework.h"
+
+namespace {
+
+int testResult = 1;
+
+class TestApplication : public CWinApp {
+  public:
+    BOOL InitInstance() override {
+        testResult = RUN_ALL_TESTS();
+        return FALSE;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();  // listing the tests needs no toolkit
+    }
+    TestApplication application;
+    RunApplication(argc, argv);
+    return testResult;
+}
