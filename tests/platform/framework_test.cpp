@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_file.h"
 #include "window_test_support.h"
 
 namespace {
@@ -243,39 +244,6 @@ class TempFolder {
     fs::path path;
 };
 
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(char((value >> (8 * i)) & 0xFF));
-    }
-}
-
-enum Compression { kRgb = 0, kRle8 = 1, kRle4 = 2 };
-
-// A BMP file: file header, 40-byte info header, palette (colours used, 0 = all), pixel bytes.
-std::string BmpFile(int width, int height, int bits, Compression compression,
-                    const std::vector<QRgb>& palette, const std::string& pixelBytes) {
-    std::uint32_t dataOffset = 14 + 40 + 4 * std::uint32_t(palette.size());
-    std::string file = "BM";
-    PutLittleEndian(file, dataOffset + std::uint32_t(pixelBytes.size()), 4);
-    PutLittleEndian(file, 0, 4);
-    PutLittleEndian(file, dataOffset, 4);
-    PutLittleEndian(file, 40, 4);
-    PutLittleEndian(file, std::uint32_t(width), 4);
-    PutLittleEndian(file, std::uint32_t(height), 4);
-    PutLittleEndian(file, 1, 2);
-    PutLittleEndian(file, std::uint32_t(bits), 2);
-    PutLittleEndian(file, compression, 4);
-    PutLittleEndian(file, std::uint32_t(pixelBytes.size()), 4);
-    PutLittleEndian(file, 2835, 4);
-    PutLittleEndian(file, 2835, 4);
-    PutLittleEndian(file, std::uint32_t(palette.size()), 4);
-    PutLittleEndian(file, 0, 4);
-    for (QRgb colour : palette) {
-        file += {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
-    }
-    return file + pixelBytes;
-}
-
 // A picture's pixels, top row first.
 using Pixels = std::vector<std::vector<QRgb>>;
 
@@ -328,7 +296,7 @@ Bmp UncompressedBmp(int width, int height, int bits, int paletteSize, bool topDo
         bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
         data += bytes;
     }
-    return {BmpFile(width, topDown ? -height : height, bits, kRgb, palette, data), pixels};
+    return {BmpFile(width, topDown ? -height : height, bits, kBmpRgb, palette, data), pixels};
 }
 
 // RLE8, 8 x 4: each row a run of 3, an absolute stretch of 3 (padded to a word), a run of 2.
@@ -346,7 +314,7 @@ Bmp Rle8Bmp() {
         }
     }
     data += {0, 1};
-    return {BmpFile(width, height, 8, kRle8, palette, data), pixels};
+    return {BmpFile(width, height, 8, kBmpRle8, palette, data), pixels};
 }
 
 // RLE4, 10 x 2: each row a run of 4 alternating two colours, an absolute stretch of 5 (3 bytes
@@ -364,7 +332,7 @@ Bmp Rle4Bmp() {
         }
     }
     data += {0, 1};
-    return {BmpFile(width, height, 4, kRle4, palette, data), pixels};
+    return {BmpFile(width, height, 4, kBmpRle4, palette, data), pixels};
 }
 
 HANDLE LoadPicture(const std::string& path) {

@@ -1,0 +1,218 @@
+// Tests of the Setup window opened from the main window's Setup button: filling from the
+// settings, OK (applied, saved, active list rebuilt, picture redrawn), Cancel and Select All.
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "bmp_file.h"
+#include "drill_window_fixture.h"
+
+namespace {
+
+constexpr int kQ = 16;      // letter-table positions
+constexpr int kSeven = 33;  // of Q and 7
+
+// The check box of the character at a letter-table position: 1003-1038 for A-Z and 0-9, then
+// 1041-1066 for a-z.
+int CharacterBoxId(int position) {
+    return position < 36 ? IDC_FIRST_CAPITAL_BOX + position : IDC_FIRST_SMALL_BOX + position - 36;
+}
+
+QCheckBox* SetupBox(int id) {
+    return ControlWidget<QCheckBox>(IDD_SETUP, id);
+}
+
+QLineEdit* MaxTimeBox() {
+    return ControlWidget<QLineEdit>(IDD_SETUP, IDC_MAX_TIME);
+}
+
+void ExpectSameEntries(const LetterEntry (&entries)[kLetterCount],
+                       const LetterEntry (&before)[kLetterCount]) {
+    for (int i = 0; i < kLetterCount; ++i) {
+        EXPECT_EQ(entries[i].letter, before[i].letter) << i;
+        EXPECT_STREQ(entries[i].picture, before[i].picture) << i;
+        EXPECT_STREQ(entries[i].sound, before[i].sound) << i;
+        EXPECT_EQ(entries[i].enabled, before[i].enabled) << i;
+        EXPECT_EQ(entries[i].wrong, before[i].wrong) << i;
+        EXPECT_EQ(entries[i].correct, before[i].correct) << i;
+    }
+}
+
+class SetupWindowTest : public DrillWindowTest {
+  protected:
+    static void PressSetupButton() { Click(IDD_MAIN, IDC_SETUP); }
+    static void ClickSetup(int id) { Click(IDD_SETUP, id); }
+    static void TypeMaxTime(const char* text) {
+        MaxTimeBox()->selectAll();
+        QTest::keyClicks(MaxTimeBox(), text);
+    }
+};
+
+TEST_F(SetupWindowTest, SetupButtonFillsTheBoxesFromTheSettingsEachTime) {
+    letterTable.entries[2].enabled = 2;  // C
+    letterTable.entries[30].enabled = 0;
+    letterTable.entries[40].enabled = 0;
+    settings.pictureOn = 0;
+    settings.soundOn = 1;
+    settings.useTimer = 0;
+    settings.maxTimer = 90;
+
+    PressSetupButton();
+    EXPECT_EQ(setupShowing, 1);
+    ASSERT_NE(DialogWidget(IDD_SETUP), nullptr);
+    EXPECT_TRUE(DialogWidget(IDD_SETUP)->isVisible());
+    for (int position = 0; position < kLetterCount; ++position) {
+        EXPECT_EQ(SetupBox(CharacterBoxId(position))->isChecked(),
+                  letterTable.entries[position].enabled == 1)
+            << position;
+    }
+    EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
+    EXPECT_TRUE(SetupBox(IDC_SOUND_BOX)->isChecked());
+    EXPECT_FALSE(SetupBox(IDC_USE_TIMER)->isChecked());
+    EXPECT_EQ(MaxTimeBox()->text(), "00:01:30");
+
+    // Pressed again while the window shows: the choices not yet applied are replaced.
+    ClickSetup(CharacterBoxId(0));
+    ClickSetup(IDC_PICTURE_BOX);
+    TypeMaxTime("7");
+    PressSetupButton();
+    EXPECT_TRUE(SetupBox(CharacterBoxId(0))->isChecked());
+    EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
+    EXPECT_EQ(MaxTimeBox()->text(), "00:01:30");
+    EXPECT_EQ(setupShowing, 1);
+}
+
+class SetupOkTest : public SetupWindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SetupOkTest, OkAppliesSavesRebuildsTheActiveListAndShowsACharacterOfIt) {
+    const bool hive = GetParam();
+    if (!hive) {
+        std::filesystem::remove(HivePath());
+    }
+    const QRgb qColour = qRgb(200, 0, 0), sevenColour = qRgb(0, 0, 200);
+    std::ofstream(root / "app" / "letters" / "Q.bmp", std::ios::binary) << SolidBmp(8, 8, qColour);
+    std::ofstream(root / "app" / "letters" / "7.bmp", std::ios::binary)
+        << SolidBmp(8, 8, sevenColour);
+    activeList.slots[0].correct = 5;
+
+    PressSetupButton();
+    ClickSetup(IDC_CLEAR_ALL);
+    ClickSetup(CharacterBoxId(kQ));
+    ClickSetup(CharacterBoxId(kSeven));
+    ClickSetup(IDC_USE_TIMER);
+    TypeMaxTime("1:30");
+    // Only a redraw can put a picture on the button now.
+    SendMessageA(window->GetDlgItem(IDC_PICTURE), BM_SETIMAGE, IMAGE_BITMAP, 0);
+    ClickSetup(IDOK);
+
+    EXPECT_EQ(setupShowing, 0);
+    EXPECT_FALSE(DialogWidget(IDD_SETUP)->isVisible());
+    EXPECT_EQ(settings.maxTimer, 90);
+    EXPECT_EQ(drillEngine.remaining, 90);
+    EXPECT_EQ(settings.useTimer, 0);
+    EXPECT_EQ(settings.pictureOn, 1);
+    EXPECT_EQ(settings.soundOn, 0);
+    for (int position = 0; position < kLetterCount; ++position) {
+        EXPECT_EQ(letterTable.entries[position].enabled,
+                  position == kQ || position == kSeven ? 1 : 0)
+            << position;
+    }
+    ASSERT_EQ(activeList.count, 2);
+    EXPECT_EQ(activeList.slots[0].letter, 'Q');
+    EXPECT_EQ(activeList.slots[1].letter, '7');
+    for (int i = 0; i < activeList.count; ++i) {
+        EXPECT_EQ(activeList.slots[i].correct + activeList.slots[i].wrong, 0);
+    }
+
+    ASSERT_TRUE(drillEngine.current == 0 || drillEngine.current == 1);
+    QImage shown = ControlWidget<QPushButton>(IDD_MAIN, IDC_PICTURE)->grab().toImage();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2),
+              drillEngine.current == 0 ? qColour : sevenColour);
+
+    if (hive) {
+        EXPECT_EQ(StoredNumber("MAX_TIMER"), 90);
+        EXPECT_EQ(StoredNumber("USE_TIMER"), 0);
+        EXPECT_EQ(StoredNumber("PICTURE"), 1);
+        EXPECT_EQ(StoredNumber("Q"), 1);
+        EXPECT_EQ(StoredNumber("7"), 1);
+        EXPECT_EQ(StoredNumber("A"), 0);
+        EXPECT_EQ(StoredNumber("qs"), 0);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(HivePath()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SetupOkTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithHive" : "WithoutHive";
+                         });
+
+TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
+    settings.useTimer = 0;  // ticks leave the countdown alone
+    activeList.slots[3].wrong = 2;
+    const LetterTable tableBefore = letterTable;
+    const Settings settingsBefore = settings;
+    const ActiveList listBefore = activeList;
+    const std::int32_t remainingBefore = drillEngine.remaining;
+    const std::optional<std::string> hiveBefore = FileBytes(HivePath());
+
+    enum Way { kCancelButton, kEscape, kCloseBox };
+    for (Way way : {kCancelButton, kEscape, kCloseBox}) {
+        SCOPED_TRACE(way);
+        PressSetupButton();
+        ClickSetup(CharacterBoxId(0));
+        ClickSetup(IDC_CLEAR_ALL);
+        ClickSetup(IDC_PICTURE_BOX);
+        ClickSetup(IDC_USE_TIMER);
+        TypeMaxTime("9:99");
+        switch (way) {
+            case kCancelButton:
+                ClickSetup(IDCANCEL);
+                break;
+            case kEscape:
+                QTest::keyClick(MaxTimeBox(), Qt::Key_Escape);
+                break;
+            case kCloseBox:
+                DialogWidget(IDD_SETUP)->close();
+                break;
+        }
+        EXPECT_EQ(setupShowing, 0);
+        EXPECT_FALSE(DialogWidget(IDD_SETUP)->isVisible());
+        ExpectSameEntries(letterTable.entries, tableBefore.entries);
+        ExpectSameEntries(activeList.slots, listBefore.slots);
+        EXPECT_EQ(activeList.count, listBefore.count);
+        EXPECT_EQ(settings.pictureOn, settingsBefore.pictureOn);
+        EXPECT_EQ(settings.soundOn, settingsBefore.soundOn);
+        EXPECT_EQ(settings.useTimer, settingsBefore.useTimer);
+        EXPECT_EQ(settings.maxTimer, settingsBefore.maxTimer);
+        EXPECT_EQ(drillEngine.remaining, remainingBefore);
+        EXPECT_EQ(FileBytes(HivePath()), hiveBefore);
+    }
+}
+
+TEST_F(SetupWindowTest, SelectAllAndClearAllPutMaxTimeAndUseTimerBackAndLeavePictureAndSound) {
+    PressSetupButton();
+    ClickSetup(CharacterBoxId(5));
+    ClickSetup(IDC_USE_TIMER);
+    ClickSetup(IDC_PICTURE_BOX);
+    ClickSetup(IDC_SOUND_BOX);
+    TypeMaxTime("1:30");
+
+    for (int command : {IDC_SELECT_ALL, IDC_CLEAR_ALL}) {
+        SCOPED_TRACE(command);
+        ClickSetup(command);
+        for (int position = 0; position < kLetterCount; ++position) {
+            EXPECT_EQ(SetupBox(CharacterBoxId(position))->isChecked(), command == IDC_SELECT_ALL)
+                << position;
+        }
+        EXPECT_EQ(MaxTimeBox()->text(), "00:05:00");
+        EXPECT_TRUE(SetupBox(IDC_USE_TIMER)->isChecked());
+        EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
+        EXPECT_TRUE(SetupBox(IDC_SOUND_BOX)->isChecked());
+        TypeMaxTime("2:00");
+        ClickSetup(IDC_USE_TIMER);
+    }
+    EXPECT_EQ(settings.maxTimer, 300);
+    EXPECT_EQ(setupShowing, 1);
+}
+
+}  // namespace
