@@ -1,5 +1,6 @@
 // Tests of the main window with the real templates: the ending and the long tick that repeats
 // it, the system commands that open the About box, and Help > About's one MyAbout window.
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +67,32 @@ TEST_F(MainWindowTest, LongTickRunsTheEndingAgainWithOneTableOnScreenAndABlockMo
     std::string file = FileBytes(ReportPath()).value_or("");
     EXPECT_EQ(Occurrences(file, "Dudevar Report "), 2);
     EXPECT_EQ(Occurrences(file, "A\t\t3\t\t1\t\t75\r"), 2);
+}
+
+TEST_F(MainWindowTest, EachUserChangeOfTheAnswerBoxIsOneAnswerAndEnterIsNone) {
+    const LetterEntry& shown = activeList.slots[drillEngine.current];
+    // A wrong character: right answers would wait for their sound.
+    const char wrong = shown.letter == 'z' || shown.letter == 'Z' ? 'y' : 'z';
+    auto* answer = ControlWidget<QLineEdit>(IDD_MAIN, IDC_ANSWER);
+    ASSERT_NE(answer, nullptr);
+
+    QTest::keyClick(answer, Qt::Key_Return);
+    EXPECT_EQ(AnswerCount(), 0);
+    EXPECT_EQ(drillEngine.remaining, 300);
+
+    QTest::keyClicks(answer, QString(QChar(wrong)));
+    EXPECT_EQ(shown.wrong, 1);
+    EXPECT_EQ(AnswerCount(), 1);
+    EXPECT_EQ(drillEngine.remaining, 299);
+    EXPECT_EQ(answer->text(), "");
+
+    // A paste of several characters is one answer.
+    QApplication::clipboard()->setText(QString(3, QChar(wrong)));
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown.wrong, 2);
+    EXPECT_EQ(AnswerCount(), 2);
+    EXPECT_EQ(answer->text(), "");
+    EXPECT_TRUE(window->IsWindowVisible());
 }
 
 // Sends a system command; an About box that opens is closed with its OK button. Returns how many
