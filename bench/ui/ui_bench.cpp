@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -387,20 +386,6 @@ class Child {
         return double(user + system) / double(sysconf(_SC_CLK_TCK));
     }
 
-    // Time on a CPU so far, in seconds, summed over the live threads from the scheduler's
-    // nanosecond counts: finer than the clock ticks of utime and stime.
-    double RunSeconds() const {
-        double seconds = 0;
-        for (const auto& task :
-             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
-            std::ifstream file(task.path() / "schedstat");
-            unsigned long long nanoseconds = 0;
-            file >> nanoseconds;
-            seconds += double(nanoseconds) / 1e9;
-        }
-        return seconds;
-    }
-
     // VmHWM in MB.
     double PeakMemoryMb() const {
         std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
@@ -519,32 +504,19 @@ Answers MeasureAnswers(XServer& server, const PictureTable& pictures,
     return answers;
 }
 
-// Shares of one core, from utime + stime and from the scheduler's run time.
-struct IdleCpu {
-    double drillTicks, bareTicks;
-    double drillRun, bareRun;
-};
-
-// Both windows idle side by side over the same span.
-IdleCpu MeasureIdleCpu(XServer& server, const PictureTable& pictures,
-                       const std::vector<std::string>& drillCommand,
-                       const std::vector<std::string>& bareCommand, int seconds) {
-    Subject drill(server, pictures, drillCommand);
-    drill.WaitForPicture();
-    Subject bare(server, pictures, bareCommand);
-    bare.WaitForPicture();
+// Share of one core that the window uses while it shows a picture and gets no input, as the
+// active window (the drill pulls the focus back to itself on every tick otherwise).
+double IdleCpuPercent(XServer& server, const PictureTable& pictures,
+                      const std::vector<std::string>& command, int seconds) {
+    Subject subject(server, pictures, command);
+    subject.WaitForPicture();
+    subject.Focus();
     std::this_thread::sleep_for(2s);
-    const Child& drillProcess = drill.process();
-    const Child& bareProcess = bare.process();
     const Clock::time_point start = Clock::now();
-    const double drillTicks = drillProcess.CpuSeconds(), bareTicks = bareProcess.CpuSeconds();
-    const double drillRun = drillProcess.RunSeconds(), bareRun = bareProcess.RunSeconds();
+    const double cpuAtStart = subject.process().CpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double percent = 100 / std::chrono::duration<double>(Clock::now() - start).count();
-    return {percent * (drillProcess.CpuSeconds() - drillTicks),
-            percent * (bareProcess.CpuSeconds() - bareTicks),
-            percent * (drillProcess.RunSeconds() - drillRun),
-            percent * (bareProcess.RunSeconds() - bareRun)};
+    const double used = subject.process().CpuSeconds() - cpuAtStart;
+    return 100 * used / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -631,7 +603,8 @@ void Run(const Options& options) {
     }
     const Answers drillAnswers = MeasureAnswers(server, pictures, drill, options.answers);
     const Answers bareAnswers = MeasureAnswers(server, pictures, bare, options.answers);
-    const IdleCpu idleCpu = MeasureIdleCpu(server, pictures, drill, bare, options.idleSeconds);
+    const double drillIdle = IdleCpuPercent(server, pictures, drill, options.idleSeconds);
+    const double bareIdle = IdleCpuPercent(server, pictures, bare, options.idleSeconds);
 
     const std::string starts = std::to_string(options.starts);
     const std::string answers = std::to_string(options.answers);
@@ -645,9 +618,8 @@ void Run(const Options& options) {
     PrintSpread(drillAnswers.milliseconds, bareAnswers.milliseconds);
     std::printf("    left out: %d drill answers that drew the same character again\n",
                 drillAnswers.redraws);
-    const std::string idle = "idle CPU over " + std::to_string(options.idleSeconds) + " s, ";
-    PrintPair(idle + "utime+stime", idleCpu.drillTicks, idleCpu.bareTicks, "%", 2);
-    PrintPair(idle + "run time", idleCpu.drillRun, idleCpu.bareRun, "%", 3);
+    PrintPair("idle CPU of one core over " + std::to_string(options.idleSeconds) + " s", drillIdle,
+              bareIdle, "%", 2);
     PrintPair("peak memory (VmHWM) after start-up", Median(drillStarts.peakMb),
               Median(bareStarts.peakMb), "MB", 1);
     PrintPair("peak memory after " + answers + " answers", drillAnswers.peakMb, bareAnswers.peakMb,
