@@ -1,0 +1,69 @@
+# Saves PNG screenshots of the installed program's windows: main, Setup, both About windows and
+# Report; the windows' behaviour is the tests' business.
+"""Usage: python3 tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR
+
+INSTALL_DIR is a `cmake --install` prefix (it holds bin/dudevar). The program runs under its own
+Xvfb with a prepared settings hive (only A enabled, sound off, a 12-second clock); the files
+main-window.png, setup-window.png, my-about-window.png, about-box.png and report-window.png are
+written to OUTPUT_DIR.
+"""
+
+import sys
+from pathlib import Path
+
+from harness import (ABOUT_BOX, MAIN, MY_ABOUT, REPORT, SETUP, Program, XServer,
+                     characters_only)
+
+SETUP_BUTTON, OK, CANCEL = 1002, 1, 2
+
+
+def save_screenshots(install_dir, output_dir):
+    output_dir.mkdir(parents=True, exist_ok=True)
+    x_server = XServer()
+    program = None
+    try:
+        program = Program(x_server, install_dir, dict(characters_only("A"), SOUND=0,
+                                                      MAX_TIMER=12))
+        main = program.window(MAIN)
+        program.wait_first_tick(main)
+        main.type("aqa")  # right, wrong, right: the report gets a line
+        main.save_screenshot(output_dir / "main-window.png")
+
+        main.click(SETUP_BUTTON)
+        setup = program.window(SETUP)
+        setup.save_screenshot(output_dir / "setup-window.png")
+        setup.click(CANCEL)
+        program.wait_hidden(SETUP)
+
+        main.click_menu_bar(15)  # Help
+        x, y, width, height = program.popup_menu()
+        x_server.xdotool("mousemove", "--sync", x + width // 2, y + height // 2, "click", 1)
+        my_about = program.window(MY_ABOUT)
+        my_about.save_screenshot(output_dir / "my-about-window.png")
+        my_about.click(OK)
+        program.wait_hidden(MY_ABOUT)
+
+        main.click_at(300, 200, button=3)  # the system menu's stand-in
+        program.popup_menu()
+        x_server.xdotool("key", "Up", "Return")  # "About dudevar..."
+        about_box = program.window(ABOUT_BOX)
+        about_box.save_screenshot(output_dir / "about-box.png")
+        about_box.key("Escape")
+        program.wait_hidden(ABOUT_BOX)
+
+        report = program.window(REPORT)
+        report.save_screenshot(output_dir / "report-window.png")
+        report.click(OK)
+        status = program.wait_exit()
+        if status != 0:
+            raise AssertionError(f"the program ended with status {status}")
+    finally:
+        if program is not None:
+            program.close()
+        x_server.stop()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    save_screenshots(Path(sys.argv[1]), Path(sys.argv[2]))

@@ -1,0 +1,63 @@
+# The main window end to end: answers typed and pasted, keys that are no answers, the clock,
+# Escape, and the pictures and sounds; the Setup, Report and About windows have their own tests.
+import unittest
+from pathlib import Path
+
+from harness import (MAIN, REPORT, ProgramTestCase, characters_only, image_pixels, in_order,
+                     report_blocks, wait_for, wav_samples)
+
+PICTURE_BUTTON = 1000
+
+
+class MainWindowTest(ProgramTestCase):
+    def test_each_answer_counts_once_and_other_keys_count_nothing(self):
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=10))
+        main = program.window(MAIN)
+        program.wait_first_tick(main)
+
+        main.type("x")  # right
+        main.type("b")  # wrong
+        # Enter presses the picture button, which leaves the focus in the answer box, so the
+        # X right after it is an answer.
+        main.key("Return", "X")  # right
+        main.key("BackSpace", "ctrl+a", "Delete")  # the box is empty: no change, no answer
+        main.paste("Xb")  # one answer, right by its first character
+
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t3\t\t1\t\t75\r\r\n"])
+
+    def test_clock_shows_hours_minutes_and_seconds_and_escape_ends_without_report(self):
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=3601))
+        main = program.window(MAIN)
+
+        readings = program.clock_readings(main, until=lambda readings: len(readings) == 3 or
+                                          readings[-1] == "00:59:59")
+        self.assertIn(readings, (["", "01:00:00", "00:59:59"], ["01:00:00", "00:59:59"]))
+
+        main.type("x")
+        main.key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertFalse(program.report.exists())
+
+    def test_pictures_and_sounds_are_found_from_another_current_folder(self):
+        program = self.start(dict(characters_only("X"), MAX_TIMER=8), cwd=Path("/"),
+                             disk_audio=True)
+        folder = program.app / "bin"
+        character, right, applause = (wav_samples(folder / f"{name}.wav")
+                                      for name in ("X", "correct", "applause"))
+        main = program.window(MAIN)
+        wait_for(lambda: character in program.audio_bytes(), "the character's sound")
+        self.assertTrue(main.shows_image(PICTURE_BUTTON, image_pixels(folder / "letters/X.bmp")))
+
+        program.wait_first_tick(main)
+        main.type("x")
+        report = program.window(REPORT)
+        wait_for(lambda: in_order(program.audio_bytes(), [character, right, applause]),
+                 "the character's sound, the right-answer sound and the applause, in order")
+        report.key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

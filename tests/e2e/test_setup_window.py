@@ -1,0 +1,65 @@
+# The Setup window end to end: OK stores the choices and the drill follows them at once; Cancel
+# stores and changes nothing. The main window's own behaviour is tested in test_main_window.py.
+import unittest
+
+from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
+                     report_blocks)
+
+SETUP_BUTTON = 1002  # in the main window
+OK, CANCEL, CLEAR_ALL, PICTURE_BOX, MAX_TIME = 1, 2, 1002, 1039, 1068
+
+
+class SetupWindowTest(ProgramTestCase):
+    def open_setup(self, program, main):
+        main.click(SETUP_BUTTON)
+        return program.window(SETUP)
+
+    def choose_only_g_and_max_time(self, setup, max_time):
+        setup.click(CLEAR_ALL)
+        setup.click(text="g")
+        setup.click(MAX_TIME)
+        setup.key("ctrl+a")
+        # Slow enough to span a tick: the focus must stay in the Setup window meanwhile.
+        setup.type(max_time, delay_ms=250)
+
+    def test_ok_stores_the_choices_and_the_drill_follows_them(self):
+        program = self.start({"SOUND": 0, "MAX_TIMER": 600})  # every character enabled
+        main = program.window(MAIN)
+        setup = self.open_setup(program, main)
+        self.choose_only_g_and_max_time(setup, "0:00:09")
+        setup.click(OK)
+        program.wait_hidden(SETUP)
+
+        stored = hive_numbers(program.hive_bytes())
+        expected = dict(characters_only("gs"), PICTURE=1, SOUND=0, USE_TIMER=1, MAX_TIMER=9)
+        self.assertEqual({name: stored.get(name) for name in expected}, expected)
+
+        # The countdown starts again from the new Max Time; that tick also brings the focus back.
+        program.clock_readings(main, until=lambda readings: readings[-1] == "00:00:08")
+        main.type("gg")  # right twice only if g is the one character asked
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(report_blocks(program.report_bytes()), [b"g\t\t2\t\t0\t\t100\r\r\n"])
+
+    def test_cancel_stores_and_changes_nothing(self):
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=12))
+        main = program.window(MAIN)
+        program.wait_first_tick(main)  # start-up has written the hive back by now
+        stored = program.hive_bytes()
+
+        setup = self.open_setup(program, main)
+        self.choose_only_g_and_max_time(setup, "0:00:02")
+        setup.click(PICTURE_BOX)
+        setup.click(CANCEL)
+        program.wait_hidden(SETUP)
+        self.assertEqual(program.hive_bytes(), stored)
+
+        program.wait_next_tick(main)
+        main.type("x")  # still the one character asked, and still time for it
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
