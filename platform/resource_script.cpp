@@ -50,10 +50,10 @@ std::optional<std::vector<std::vector<Token>>> TokenizeScript(std::string_view s
         std::string_view line = script.substr(0, end);
         script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
         auto tokens = Tokenize(line);
-        if (!tokens) {
-            return std::nullopt;
+        if (!tokens || (!tokens->empty() && (*tokens)[0].quoted)) {
+            return std::nullopt;  // malformed, or a line that starts with a text, not a word
         }
-        if (!tokens->empty() && !(*tokens)[0].quoted && (*tokens)[0].text[0] != '#') {
+        if (!tokens->empty() && (*tokens)[0].text[0] != '#') {
             lines.push_back(std::move(*tokens));
         }
     }
@@ -142,7 +142,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::string_view script) {
     }
     DialogTemplate dialog;
     const auto& header = lines->front();
-    if (header[0].text != "dialog" ||
+    if (header[0].text != "dialog" || header.size() != 6 ||
         !Numbers(header, 1, {&dialog.id, &dialog.x, &dialog.y, &dialog.width, &dialog.height})) {
         return std::nullopt;
     }

@@ -443,7 +443,7 @@ TEST(Pictures, MissingOrCorruptFileGivesNoPictureAndANullPictureClearsTheButton)
 
 // A file cut short inside its pixel rows now loads, and the rows it lacks hold whatever the
 // memory held; it should count as unreadable like the other corrupt files.
-TEST(Pictures, DISABLED_FileCutShortInItsPixelRowsGivesNoPicture) {
+TEST(Pictures, FileCutShortInItsPixelRowsGivesNoPicture) {
     TempFolder folder;
     std::string whole = UncompressedBmp(6, 4, 24, 0).bytes;
     EXPECT_EQ(LoadPicture(folder.Write("cut.bmp", whole.substr(0, whole.size() - 40))), nullptr);

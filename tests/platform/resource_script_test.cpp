@@ -311,7 +311,7 @@ TEST(ResourceTableScript, RefusesMalformedScripts) {
 // Lines the parser now drops or reads only in part instead of refusing: a line that starts with
 // a quoted text is skipped as if it were a comment, and words after the dialog header's five
 // numbers are ignored (a "menu 136" written there would be lost without a word).
-TEST(ResourceScripts, DISABLED_RefuseQuotedKeywordsAndWordsAfterTheHeader) {
+TEST(ResourceScripts, RefuseQuotedKeywordsAndWordsAfterTheHeader) {
     EXPECT_FALSE(ParseDialogTemplate(std::string(kDialogHeader) + "\"caption\" \"Title\"\n"));
     EXPECT_FALSE(ParseDialogTemplate(std::string(kDialogHeader) + "\"stray text\"\n"));
     EXPECT_FALSE(ParseDialogTemplate("dialog 7 0 0 100 50 menu 136\n"));
