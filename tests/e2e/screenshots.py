@@ -27,6 +27,7 @@ def save_screenshots(install_dir, output_dir):
         main = program.window(MAIN)
         program.wait_first_tick(main)
         main.type("aqa")  # right, wrong, right: the report gets a line
+        program.wait_next_tick(main)
         main.save_screenshot(output_dir / "main-window.png")
 
         main.click(SETUP_BUTTON)

@@ -11,7 +11,7 @@ HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 
 class ReportWindowTest(ProgramTestCase):
     def test_report_shows_the_table_and_enter_ends_the_program(self):
-        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=4))
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=5))
         main = program.window(MAIN)
         program.wait_first_tick(main)
         main.type("x")
