@@ -1,6 +1,6 @@
 # Saves PNG screenshots of the installed program's windows: main, Setup, both About windows and
 # Report; the windows' behaviour is the tests' business.
-"""Usage: python3 tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR
+"""Usage: python3 -B tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR
 
 INSTALL_DIR is a `cmake --install` prefix (it holds bin/dudevar). The program runs under its own
 Xvfb with a prepared settings hive (only A enabled, sound off, a 12-second clock); the files
