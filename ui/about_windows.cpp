@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kNotice =
-    " Copyright (C) 2026 The dudevar developers\r\n"
+    " Copyright (C) 2026 dudevar team\r\n"
     " \r\n"
     " https://dudevar.example.org\r\n"
     "\r\n"
