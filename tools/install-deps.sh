@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages that building (and, with "test", testing) needs
-# and that are missing. Safe to run again: installs nothing when all are there.
+# Installs, with apt-get, the Debian packages that are missing: those that building needs, with
+# "test" also those that testing needs, with "assets" only the tools that regenerate the committed
+# pictures and sounds. Safe to run again: installs nothing when all are there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
-if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               python3 xvfb xdotool x11-utils xclip imagemagick)
-fi
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
+case "${1:-}" in
+test)
+    packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+              python3 xvfb xdotool x11-utils xclip imagemagick) ;;
+assets)
+    packages=(imagemagick sox espeak-ng fonts-sil-andika python3) ;;
+*)
+    packages=("${build[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
