@@ -164,11 +164,11 @@ class DialogWidget;
 
 // Push button that shows a bitmap centred at the bitmap's own pixel size.
 class PictureButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
     QImage image;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (image.isNull()) {
@@ -185,13 +185,13 @@ protected:
 
 // Client area below the menu bar; the window's WM_PAINT handler draws on it.
 class ClientWidget : public QWidget {
-public:
+  public:
     ClientWidget(QWidget* parent, CDialog* dialog) : QWidget(parent), dialog_(dialog) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     CDialog* dialog_;
 };
 
@@ -252,7 +252,8 @@ struct WindowState {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         switch (message) {
             case BM_SETIMAGE:
-                if (auto* button = dynamic_cast<PictureButton*>(widget); button && wParam == IMAGE_BITMAP) {
+                if (auto* button = dynamic_cast<PictureButton*>(widget);
+                    button && wParam == IMAGE_BITMAP) {
                     delete image;
                     image = reinterpret_cast<HBITMAP>(lParam);
                     button->image = image ? image->image : QImage();
@@ -304,11 +305,11 @@ struct WindowState {
 namespace {
 
 class DialogWidget : public QDialog {
-public:
+  public:
     explicit DialogWidget(CDialog* dialog) : dialog_(dialog) {}
     CDialog* dialog() const { return dialog_; }
 
-protected:
+  protected:
     // Escape.
     void reject() override { dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED)); }
     // The close box and Alt+F4 arrive as the system menu's Close.
@@ -330,7 +331,7 @@ protected:
         WindowState::Of(dialog_)->ShowSystemMenu(event->globalPos());
     }
 
-private:
+  private:
     CDialog* dialog_;
 };
 
@@ -345,10 +346,10 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 
 // A disabled top-level window takes no mouse or key input, and looks as it did.
 class DisabledWindowFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
@@ -371,10 +372,10 @@ protected:
 
 // Enter in a multi-line edit presses the dialog's default button, as in any dialog.
 class MultiLineEnterFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) {
             return false;
@@ -435,14 +436,16 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
         }
         case ControlKind::StaticIcon: {
             auto* label = new QLabel(parent);
-            if (HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(WORD(std::atoi(control.text.c_str()))))) {
+            if (HICON icon =
+                    LoadIconW(nullptr, MAKEINTRESOURCEW(WORD(std::atoi(control.text.c_str()))))) {
                 label->setPixmap(icon->icon.pixmap(kIconSize, kIconSize));
             }
             return label;
         }
         case ControlKind::StaticBitmap: {
             auto* label = new QLabel(parent);
-            const auto* entry = FindEntry(LoadedResources().table.bitmaps, std::atoi(control.text.c_str()));
+            const auto* entry =
+                FindEntry(LoadedResources().table.bitmaps, std::atoi(control.text.c_str()));
             if (entry != nullptr) {
                 label->setPixmap(QPixmap(ResourceFile(entry->value)));
             }
@@ -498,9 +501,9 @@ const MessageMap& CCmdTarget::GetMessageMap() const {
 
 bool CCmdTarget::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     for (const auto& entry : GetMessageMap()) {
-        bool matches = entry.message == message &&
-                       (message != WM_COMMAND ||
-                        (entry.code == HIWORD(wParam) && entry.id == LOWORD(wParam)));
+        bool matches =
+            entry.message == message &&
+            (message != WM_COMMAND || (entry.code == HIWORD(wParam) && entry.id == LOWORD(wParam)));
         if (matches) {
             *result = entry.handler(*this, wParam, lParam);
             return true;
@@ -727,7 +730,8 @@ bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
         controlState->kind = control.kind;
         QWidget* child = CreateControlWidget(control, state->client);
         controlState->widget = child;
-        child->setObjectName(control.id == -1 ? QString("static") : QString("id%1").arg(control.id));
+        child->setObjectName(control.id == -1 ? QString("static")
+                                              : QString("id%1").arg(control.id));
         child->setGeometry(DialogRect(control.x, control.y, control.width, control.height));
         bool focusable = control.kind != ControlKind::LeftText &&
                          control.kind != ControlKind::StaticIcon &&
@@ -894,8 +898,8 @@ void DDX_Check(CDataExchange* exchange, int id, int& value) {
 }
 
 CPaintDC::CPaintDC(CWnd* window)
-    : context_(std::make_unique<DeviceContext>(DeviceContext{
-          WindowState::Of(window) ? WindowState::Of(window)->painter : nullptr})) {}
+    : context_(std::make_unique<DeviceContext>(
+          DeviceContext{WindowState::Of(window) ? WindowState::Of(window)->painter : nullptr})) {}
 CPaintDC::~CPaintDC() = default;
 
 // ---- The application object and free functions.

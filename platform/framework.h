@@ -24,13 +24,13 @@ struct MessageEntry {
 using MessageMap = std::vector<MessageEntry>;
 
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
 
     // Runs the table's handler for the message; false when the table has none.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-protected:
+  protected:
     virtual const MessageMap& GetMessageMap() const;
 };
 
@@ -67,18 +67,18 @@ struct WindowState;
 struct MenuState;
 
 class CMenu {
-public:
+  public:
     CMenu();
     ~CMenu();
     BOOL AppendMenuA(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
 
-private:
+  private:
     friend struct WindowState;
     std::unique_ptr<MenuState> state_;
 };
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd();
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
@@ -104,7 +104,7 @@ public:
     // Handles a message: the message table first, then the window's default processing.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-protected:
+  protected:
     // What a message gets when the message table has no row for it.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Default processing of system commands: SC_CLOSE cancels a dialog.
@@ -112,7 +112,7 @@ protected:
     // Default painting: the toolkit has already painted the window.
     void OnPaint() {}
 
-private:
+  private:
     friend struct WindowState;
     friend class CDialog;
     friend class CPaintDC;
@@ -127,7 +127,7 @@ struct CDataExchange {
 };
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -145,12 +145,12 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-protected:
+  protected:
     virtual void DoDataExchange(CDataExchange* exchange);
     // IDOK and IDCANCEL commands go to OnOK and OnCancel.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     friend struct WindowState;
     bool BuildWindow(UINT templateId, CWnd* owner);
     void Initialise();
@@ -161,7 +161,7 @@ private:
 
 // The extended dialog class; nothing of its extensions is used, so it is the plain dialog.
 class CDialogEx : public CDialog {
-public:
+  public:
     using CDialog::CDialog;
 };
 
@@ -170,17 +170,17 @@ void DDX_Check(CDataExchange* exchange, int id, int& value);
 
 // Painting context of a WM_PAINT handler.
 class CPaintDC {
-public:
+  public:
     explicit CPaintDC(CWnd* window);
     ~CPaintDC();
     HDC GetSafeHdc() const { return context_.get(); }
 
-private:
+  private:
     std::unique_ptr<DeviceContext> context_;
 };
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
 
@@ -189,7 +189,7 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
 
-protected:
+  protected:
     // The standard Help command's handler: no help content is shipped, so it does nothing.
     void OnHelp();
 };

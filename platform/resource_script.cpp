@@ -87,17 +87,25 @@ bool Numbers(const std::vector<Token>& tokens, size_t first, std::initializer_li
 }
 
 const std::map<std::string_view, ControlKind> kControlKinds = {
-    {"pushbutton", ControlKind::PushButton}, {"defpushbutton", ControlKind::DefPushButton},
-    {"autocheckbox", ControlKind::AutoCheckBox}, {"edit", ControlKind::Edit},
-    {"ltext", ControlKind::LeftText}, {"icon", ControlKind::StaticIcon},
+    {"pushbutton", ControlKind::PushButton},
+    {"defpushbutton", ControlKind::DefPushButton},
+    {"autocheckbox", ControlKind::AutoCheckBox},
+    {"edit", ControlKind::Edit},
+    {"ltext", ControlKind::LeftText},
+    {"icon", ControlKind::StaticIcon},
     {"picture", ControlKind::StaticBitmap}};
 
 const std::map<std::string_view, bool ControlStyle::*> kControlStyles = {
-    {"visible", &ControlStyle::visible},         {"tabstop", &ControlStyle::tabStop},
-    {"group", &ControlStyle::group},             {"border", &ControlStyle::border},
-    {"autohscroll", &ControlStyle::autoHScroll}, {"multiline", &ControlStyle::multiLine},
-    {"readonly", &ControlStyle::readOnly},       {"vscroll", &ControlStyle::vScroll},
-    {"hscroll", &ControlStyle::hScroll},         {"bitmap", &ControlStyle::bitmap},
+    {"visible", &ControlStyle::visible},
+    {"tabstop", &ControlStyle::tabStop},
+    {"group", &ControlStyle::group},
+    {"border", &ControlStyle::border},
+    {"autohscroll", &ControlStyle::autoHScroll},
+    {"multiline", &ControlStyle::multiLine},
+    {"readonly", &ControlStyle::readOnly},
+    {"vscroll", &ControlStyle::vScroll},
+    {"hscroll", &ControlStyle::hScroll},
+    {"bitmap", &ControlStyle::bitmap},
     {"noprefix", &ControlStyle::noPrefix}};
 
 const std::map<std::string_view, bool DialogTemplate::*> kDialogStyles = {

@@ -69,9 +69,15 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 
-constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return (WPARAM{high} << 16) | low; }
+constexpr WORD LOWORD(WPARAM value) {
+    return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(WPARAM value) {
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
+    return (WPARAM{high} << 16) | low;
+}
 inline const wchar_t* MAKEINTRESOURCEW(WORD id) {
     return reinterpret_cast<const wchar_t*>(static_cast<std::uintptr_t>(id));
 }

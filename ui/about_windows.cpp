@@ -16,12 +16,12 @@ constexpr const char* kNotice =
     " All rights reserved.\r\n";
 
 class MyAbout : public CDialogEx {
-public:
+  public:
     MyAbout() : CDialogEx(IDD_MYABOUT) {}
 
     std::string m_text;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* exchange) override {
         CDialogEx::DoDataExchange(exchange);
         DDX_Text(exchange, IDC_TEXT, m_text);
@@ -34,7 +34,7 @@ protected:
 };
 
 class CAboutDlg : public CDialog {
-public:
+  public:
     CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 };
 

@@ -8,13 +8,13 @@
 #include "framework.h"
 
 class RuzarodaDiv : public CDialog, private DrillView {
-public:
+  public:
     explicit RuzarodaDiv(CWnd* parent = nullptr);
 
     // After Setup's OK has rebuilt the active list: show a character of the new list.
     void RedrawAfterRebuild();
 
-protected:
+  protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
     const MessageMap& GetMessageMap() const override;
@@ -28,7 +28,7 @@ protected:
     void OnSetupButton();
     void OnHelpAbout();
 
-private:
+  private:
     void ShowPicture(const std::string& path) override;
     void PlayWave(const std::string& name, SoundMode mode) override;
     void RestartTick(std::int32_t milliseconds) override;

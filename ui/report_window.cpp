@@ -9,12 +9,12 @@
 namespace {
 
 class Report : public CDialog {
-public:
+  public:
     Report() : CDialog(IDD_REPORT) {}
 
     std::string m_text;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* exchange) override {
         CDialog::DoDataExchange(exchange);
         DDX_Text(exchange, IDC_TEXT, m_text);

@@ -27,7 +27,7 @@ int CharacterBoxId(int position) {
 }
 
 class Setup : public CDialog {
-public:
+  public:
     Setup() : CDialog(IDD_SETUP) {}
 
     int m_useTimer = 0;
@@ -42,7 +42,7 @@ public:
         return SendMessageA(GetDlgItem(id)->GetSafeHwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* exchange) override {
         CDialog::DoDataExchange(exchange);
         DDX_Check(exchange, IDC_USE_TIMER, m_useTimer);

@@ -4,10 +4,10 @@
 #include "framework.h"
 
 class VadiraviVid : public CWinApp {
-public:
+  public:
     VadiraviVid() = default;
     BOOL InitInstance() override;
 
-protected:
+  protected:
     const MessageMap& GetMessageMap() const override;
 };
