@@ -54,6 +54,9 @@ constexpr int kInkSaturation = 150;
 // Pixels of paper and of one ink that a probed row needs before it counts as that picture.
 constexpr int kEnoughPixels = 8;
 
+// Clock ticks of CPU time that the base of an idle ratio needs to be more than rounding.
+constexpr long long kEnoughTicks = 10;
+
 constexpr auto kPollInterval = 500us;
 constexpr auto kStartTimeout = 10s;
 // A right answer that draws the same character again changes nothing on screen: after this
@@ -367,8 +370,8 @@ class Child {
 
     pid_t pid() const { return pid_; }
 
-    // utime + stime so far, in seconds.
-    double CpuSeconds() const {
+    // utime + stime so far, in clock ticks.
+    long long CpuTicks() const {
         std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const std::size_t commandEnd = text.rfind(')');
@@ -381,9 +384,9 @@ class Child {
         for (int number = 3; number < 14; ++number) {
             fields >> field;
         }
-        unsigned long long user = 0, system = 0;
+        long long user = 0, system = 0;
         fields >> user >> system;
-        return double(user + system) / double(sysconf(_SC_CLK_TCK));
+        return user + system;
     }
 
     // VmHWM in MB.
@@ -504,19 +507,25 @@ Answers MeasureAnswers(XServer& server, const PictureTable& pictures,
     return answers;
 }
 
-// Share of one core that the window uses while it shows a picture and gets no input, as the
-// active window (the drill pulls the focus back to itself on every tick otherwise).
-double IdleCpuPercent(XServer& server, const PictureTable& pictures,
-                      const std::vector<std::string>& command, int seconds) {
+struct IdleCpu {
+    long long ticks;  // clock ticks of utime + stime
+    double percent;   // share of one core
+};
+
+// The window's CPU use while it shows a picture and gets no input, as the active window (the
+// drill pulls the focus back to itself on every tick otherwise).
+IdleCpu MeasureIdleCpu(XServer& server, const PictureTable& pictures,
+                       const std::vector<std::string>& command, int seconds) {
     Subject subject(server, pictures, command);
     subject.WaitForPicture();
     subject.Focus();
     std::this_thread::sleep_for(2s);
     const Clock::time_point start = Clock::now();
-    const double cpuAtStart = subject.process().CpuSeconds();
+    const long long ticksAtStart = subject.process().CpuTicks();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double used = subject.process().CpuSeconds() - cpuAtStart;
-    return 100 * used / std::chrono::duration<double>(Clock::now() - start).count();
+    const long long ticks = subject.process().CpuTicks() - ticksAtStart;
+    const double span = std::chrono::duration<double>(Clock::now() - start).count();
+    return {ticks, 100 * double(ticks) / double(sysconf(_SC_CLK_TCK)) / span};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -603,8 +612,8 @@ void Run(const Options& options) {
     }
     const Answers drillAnswers = MeasureAnswers(server, pictures, drill, options.answers);
     const Answers bareAnswers = MeasureAnswers(server, pictures, bare, options.answers);
-    const double drillIdle = IdleCpuPercent(server, pictures, drill, options.idleSeconds);
-    const double bareIdle = IdleCpuPercent(server, pictures, bare, options.idleSeconds);
+    const IdleCpu drillIdle = MeasureIdleCpu(server, pictures, drill, options.idleSeconds);
+    const IdleCpu bareIdle = MeasureIdleCpu(server, pictures, bare, options.idleSeconds);
 
     const std::string starts = std::to_string(options.starts);
     const std::string answers = std::to_string(options.answers);
@@ -618,8 +627,16 @@ void Run(const Options& options) {
     PrintSpread(drillAnswers.milliseconds, bareAnswers.milliseconds);
     std::printf("    left out: %d drill answers that drew the same character again\n",
                 drillAnswers.redraws);
-    PrintPair("idle CPU of one core over " + std::to_string(options.idleSeconds) + " s", drillIdle,
-              bareIdle, "%", 2);
+    const std::string idle =
+        "idle CPU of one core over " + std::to_string(options.idleSeconds) + " s";
+    if (bareIdle.ticks >= kEnoughTicks) {
+        PrintPair(idle, drillIdle.percent, bareIdle.percent, "%", 2);
+    } else {
+        std::printf("  %-38s drill %8.2f %%   bare window %8.2f %%   ratio n/a\n", idle.c_str(),
+                    drillIdle.percent, bareIdle.percent);
+        std::printf("    the bare window used %lld clock ticks of 1/%ld s, too few for a ratio\n",
+                    bareIdle.ticks, sysconf(_SC_CLK_TCK));
+    }
     PrintPair("peak memory (VmHWM) after start-up", Median(drillStarts.peakMb),
               Median(bareStarts.peakMb), "MB", 1);
     PrintPair("peak memory after " + answers + " answers", drillAnswers.peakMb, bareAnswers.peakMb,
