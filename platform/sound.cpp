@@ -155,16 +155,16 @@ struct WavFree {
 
 // The WAV file's samples in the device format, or nothing when it cannot be read.
 std::optional<std::vector<Uint8>> LoadInDeviceFormat(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec fileFormat;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &raw, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &fileFormat, &raw, &length) == nullptr) {
         return std::nullopt;
     }
     std::unique_ptr<Uint8, WavFree> owned(raw);
     SDL_AudioCVT cvt;
-    int conversion =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+    int conversion = SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels,
+                                       fileFormat.freq, kFormat, kChannels, kRate);
     if (conversion < 0) {
         return std::nullopt;
     }
