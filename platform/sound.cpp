@@ -27,7 +27,7 @@ namespace {
 constexpr int kRate = 22050;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 1;
-constexpr Uint16 kBufferSamples = 1024;  // about 46 ms
+constexpr Uint16 kBufferSamples = 512;  // about 23 ms: a wait overshoots by about this much
 
 // The default tone that stands in for a missing sound: a short beep with soft edges.
 constexpr int kToneSamples = kRate / 5;  // 200 ms
