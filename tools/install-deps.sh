@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-}" in
 test)
-    packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm
               python3 xvfb xdotool x11-utils xclip imagemagick libxcb-xtest0-dev) ;;
 assets)
     packages=(imagemagick sox espeak-ng fonts-sil-andika python3) ;;
