@@ -2,10 +2,8 @@
 // text is left to the report window.
 #include "drill_report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <vector>
 
 #include "wrap_int32.h"
 
@@ -44,16 +42,18 @@ std::string WithCrBeforeEachLf(const std::string& text) {
     return bytes;
 }
 
-// Appends with a single write so the existing bytes stay untouched and concurrent writers never
-// interleave within a block. A path that cannot be opened (empty, missing folder, no access) and a
-// failed write are not reported.
+// Appends with a single write: the stream's buffer holds the whole block, so the existing bytes
+// stay untouched and concurrent writers never interleave within a block. A path that cannot be
+// opened (empty, missing folder, no access) and a failed write are not reported.
 void AppendToFile(const std::string& path, const std::string& bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
         return;
     }
-    [[maybe_unused]] const ssize_t written = write(file, bytes.data(), bytes.size());
-    close(file);
+    std::vector<char> buffer(bytes.size());
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
 }
 
 }  // namespace
