@@ -1,16 +1,16 @@
-// The drill engine's operations and its process-wide state, with the shared options record; all
-// screen and sound work is left to the DrillView.
+// The drill engine's operations and its process-wide state; all screen and sound work is left to
+// the DrillView.
 #include "drill_engine.h"
 
 #include <cstdio>
 
+#include "ascii_case.h"
 #include "clock_text.h"
 #include "letter_table.h"
 #include "random15.h"
 #include "settings_record.h"
 #include "wrap_int32.h"
 
-Settings settings;
 DrillEngine drillEngine;
 
 namespace {
@@ -25,10 +25,6 @@ LetterEntry* EntryAt(std::int32_t position) {
         return nullptr;
     }
     return &activeList.slots[position];
-}
-
-char Capital(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void DrillEngine::CountDown(DrillView& view) {
 void DrillEngine::Answer(DrillView& view, std::string_view text) {
     if (LetterEntry* shown = EntryAt(current)) {
         const char typed = text.empty() ? '\0' : text.front();
-        if (Capital(typed) == Capital(shown->letter)) {
+        if (AsciiCapital(typed) == AsciiCapital(shown->letter)) {
             shown->correct = WrappingAdd(shown->correct, 1);
             view.RestartTick(kTickMilliseconds);
             PickNext();

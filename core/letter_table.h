@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr int kLetterCount = 62;
+constexpr int kFirstSmallLetter = 36;  // positions from here on hold 'a' to 'z'
 
 struct LetterEntry {
     char letter;

@@ -19,8 +19,7 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr const char* kKeyPath = "SOFTWARE\\QUORVEX\\DUDEVAR";
-constexpr DWORD kPathLimit = 200;      // bytes for the executable's path and the work copy
-constexpr int kFirstSmallLetter = 36;  // table positions from here on hold 'a' to 'z'
+constexpr DWORD kPathLimit = 200;  // bytes for the executable's path and the work copy
 
 bool OpenSettingsKey(HKEY* key) {
     return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key) == ERROR_SUCCESS;
@@ -91,7 +90,8 @@ int LoadSettings() {
         ValueName(position, name);
         ReadNumber(key, name, letterTable.entries[position].enabled, 1);
     }
-    RegCloseKey(key);
+    // Nothing was written through this handle, so closing it cannot fail to save anything.
+    static_cast<void>(RegCloseKey(key));
     SaveSettings();  // makes the defaults just taken stored values
     return 0;
 }
@@ -112,6 +112,6 @@ int SaveSettings() {
         ValueName(position, name);
         WriteNumber(key, name, letterTable.entries[position].enabled);
     }
-    RegCloseKey(key);
-    return 0;
+    // The close is what writes the hive: a close that could not write it is a failed save.
+    return RegCloseKey(key) == ERROR_SUCCESS ? 0 : -1;
 }

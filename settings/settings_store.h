@@ -7,8 +7,8 @@
 // cannot be opened. Needs the letter table built.
 int LoadSettings();
 
-// Writes the 67 values to the key. Returns 0, or -1 (writing nothing) when the key cannot be
-// opened.
+// Writes the 67 values to the key. Returns 0, or -1 when the key cannot be opened or the hive
+// cannot be written (nothing is stored then).
 int SaveSettings();
 
 // Sets reportPath to "report.txt" in the folder above appFolder: C:\Apps\Drill gives

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framework.h"
+#include "dialog.h"
 #include "res/resource.h"
 
 namespace {
@@ -43,13 +43,13 @@ MyAbout* myAboutWindow = nullptr;
 }  // namespace
 
 void ShowMyAbout() {
-    if (myAboutWindow == nullptr) {
-        myAboutWindow = new MyAbout();
-        myAboutWindow->Create(IDD_MYABOUT, nullptr);
-        myAboutWindow->m_text = kNotice;
+    MyAbout* about = ModelessOnce(myAboutWindow, IDD_MYABOUT,
+                                  [](MyAbout& created) { created.m_text = kNotice; });
+    if (about == nullptr) {
+        return;
     }
-    myAboutWindow->UpdateData(FALSE);
-    myAboutWindow->ShowWindow(SW_SHOW);
+    about->UpdateData(FALSE);
+    about->ShowWindow(SW_SHOW);
 }
 
 void ShowAboutBox() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "about_windows.h"
+#include "application.h"
 #include "drill_report.h"
 #include "host_path.h"
 #include "letter_table.h"
@@ -121,14 +122,19 @@ void RuzarodaDiv::RedrawAfterRebuild() {
 }
 
 void RuzarodaDiv::FocusAnswerBox() {
-    GetDlgItem(IDC_ANSWER)->SetFocus();
+    if (CWnd* answerBox = GetDlgItem(IDC_ANSWER)) {
+        answerBox->SetFocus();
+    }
 }
 
 void RuzarodaDiv::ShowPicture(const std::string& path) {
+    CWnd* pictureButton = GetDlgItem(IDC_PICTURE);
+    if (pictureButton == nullptr) {
+        return;
+    }
     HANDLE image = LoadImageA(AfxGetInstanceHandle(), path.c_str(), IMAGE_BITMAP, 0, 0,
                               LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-    SendMessageA(GetDlgItem(IDC_PICTURE)->GetSafeHwnd(), BM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(image));
+    SendMessageA(pictureButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
 }
 
 void RuzarodaDiv::PlayWave(const std::string& name, SoundMode mode) {

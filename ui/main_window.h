@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "dialog.h"
 #include "drill_engine.h"
-#include "framework.h"
 
 class RuzarodaDiv : public CDialog, private DrillView {
   public:

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "framework.h"
+#include "dialog.h"
 #include "res/resource.h"
 
 namespace {
@@ -37,13 +37,13 @@ Report* reportWindow = nullptr;
 }  // namespace
 
 void OpenReport() {
-    if (reportWindow == nullptr) {
-        reportWindow = new Report();
-        reportWindow->Create(IDD_REPORT, nullptr);
-    }
+    ModelessOnce(reportWindow, IDD_REPORT);
 }
 
 void ShowReport(const std::string& report) {
+    if (reportWindow == nullptr) {
+        return;
+    }
     reportWindow->m_text = report;
     reportWindow->UpdateData(FALSE);
     reportWindow->ShowWindow(SW_SHOW);

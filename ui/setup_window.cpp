@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "application.h"
 #include "clock_text.h"
+#include "dialog.h"
 #include "drill_engine.h"
-#include "framework.h"
 #include "letter_table.h"
 #include "main_window.h"
 #include "res/resource.h"
@@ -18,12 +19,10 @@ std::int32_t setupShowing = 0;
 
 namespace {
 
-constexpr int kCapitalsAndDigits = 36;
-
 // The check box of the character at a letter-table position.
 int CharacterBoxId(int position) {
-    return position < kCapitalsAndDigits ? IDC_FIRST_CAPITAL_BOX + position
-                                         : IDC_FIRST_SMALL_BOX + position - kCapitalsAndDigits;
+    return position < kFirstSmallLetter ? IDC_BOX_A + position
+                                        : IDC_BOX_SMALL_A + position - kFirstSmallLetter;
 }
 
 class Setup : public CDialog {
@@ -34,12 +33,11 @@ class Setup : public CDialog {
     std::string m_maxTime;
 
     void SetBox(int id, bool checked) {
-        SendMessageA(GetDlgItem(id)->GetSafeHwnd(), BM_SETCHECK,
-                     checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageA(GetDlgItem(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 
     bool IsBoxChecked(int id) {
-        return SendMessageA(GetDlgItem(id)->GetSafeHwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return SendMessageA(GetDlgItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
   protected:
@@ -100,9 +98,8 @@ Setup* setupWindow = nullptr;
 }  // namespace
 
 void ShowSetup() {
-    if (setupWindow == nullptr) {
-        setupWindow = new Setup();
-        setupWindow->Create(IDD_SETUP, nullptr);
+    if (ModelessOnce(setupWindow, IDD_SETUP) == nullptr) {
+        return;
     }
     for (int position = 0; position < kLetterCount; ++position) {
         setupWindow->SetBox(CharacterBoxId(position), letterTable.entries[position].enabled == 1);

@@ -1,7 +1,7 @@
 // The application object: prepares the drill's data and runs the main window.
 #pragma once
 
-#include "framework.h"
+#include "application.h"
 
 class VadiraviVid : public CWinApp {
   public:

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+
 namespace {
 
 constexpr char kWindowHeading[] = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\n\r\n";
@@ -40,8 +42,7 @@ std::string Bytes(const std::vector<int>& values) {
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadFileBytes(path).value_or("");
 }
 
 class DrillReportTest : public ::testing::Test {

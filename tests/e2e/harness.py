@@ -4,8 +4,9 @@
 
 Each Program runs from its own copy of the installed stage folder, with its own settings hive,
 report file and audio output, so tests never share files. Windows are found through xdotool,
-controls are clicked at the places their dialog templates give (ui/res/*.dlg, in dialog units),
-and screenshots are taken with ImageMagick's import.
+controls are clicked at the places their dialog templates give (ui/res/*.dlg, in dialog units;
+templates and controls are named as ui/res/resource.h names them), and screenshots are taken with
+ImageMagick's import.
 """
 
 import functools
@@ -28,8 +29,9 @@ TEMPLATE_DIR = SOURCE_DIR / "ui" / "res"
 SCREEN_SIZE = "1920x1200x24"
 WAIT_SECONDS = 30  # generous: the sanitizer build under a loaded machine starts slowly
 
-# Dialog template ids and the captions of their windows.
-MAIN, SETUP, REPORT, MY_ABOUT, ABOUT_BOX = 102, 129, 130, 131, 100
+# Dialog templates and the captions of their windows.
+MAIN, SETUP, REPORT, MY_ABOUT, ABOUT_BOX = (
+    "IDD_MAIN", "IDD_SETUP", "IDD_REPORT", "IDD_MYABOUT", "IDD_ABOUTBOX")
 CAPTIONS = {
     MAIN: "dudevar",
     SETUP: "Setup",
@@ -40,7 +42,6 @@ CAPTIONS = {
 
 # The clock field is bold, at the pixel size the style sheet gives it, in the dialog font or the
 # toolkit's default font: the reader tries both.
-CLOCK_ID = 1069
 CLOCK_FONTS = [
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -80,33 +81,32 @@ class Template:
     """A dialog template from ui/res: its size and its controls' places, in dialog units."""
 
     def __init__(self, path):
-        self.controls = []  # (id, text, x, y, width, height)
+        self.controls = []  # (name, text, x, y, width, height)
         for line in Path(path).read_text().splitlines():
             words = shlex.split(line, comments=True)
             if not words:
                 continue
             if words[0] == "dialog":
-                self.id, _, _, self.width, self.height = map(int, words[1:6])
+                self.name = words[1]
+                self.width, self.height = map(int, words[4:6])
             elif words[0] == "control":
-                self.controls.append((int(words[1]), words[3], *map(int, words[4:8])))
+                self.controls.append((words[1], words[3], *map(int, words[4:8])))
 
     @staticmethod
     @functools.cache
-    def load(template_id):
+    def load(name):
         for path in sorted(TEMPLATE_DIR.glob("*.dlg")):
             template = Template(path)
-            if template.id == template_id:
+            if template.name == name:
                 return template
-        raise LookupError(f"no dialog template {template_id} in {TEMPLATE_DIR}")
+        raise LookupError(f"no dialog template {name} in {TEMPLATE_DIR}")
 
-    def control(self, control_id=None, text=None):
-        """The place of the control with that id (or, for boxes without one, that label)."""
-        for found_id, found_text, x, y, width, height in self.controls:
-            if (control_id is None or found_id == control_id) and (
-                text is None or found_text == text
-            ):
+    def control(self, name=None, text=None):
+        """The place of the control of that name (or, for boxes without one, that label)."""
+        for found_name, found_text, x, y, width, height in self.controls:
+            if (name is None or found_name == name) and (text is None or found_text == text):
                 return x, y, width, height
-        raise LookupError(f"template {self.id} has no control {control_id} {text!r}")
+        raise LookupError(f"template {self.name} has no control {name} {text!r}")
 
     def client_size(self):
         return units_to_pixels_x(self.width), units_to_pixels_y(self.height)
@@ -248,10 +248,10 @@ def window_geometry(x_server, window_id):
 class Window:
     """A top-level window of the program; places are given in client pixels."""
 
-    def __init__(self, x_server, window_id, template_id):
+    def __init__(self, x_server, window_id, template_name):
         self.x_server = x_server
         self.id = window_id
-        self.template = Template.load(template_id)
+        self.template = Template.load(template_name)
 
     def geometry(self):
         return window_geometry(self.x_server, self.id)
@@ -261,15 +261,15 @@ class Window:
         x, y, _, height = self.geometry()
         return x, y + height - self.template.client_size()[1]
 
-    def control_rect(self, control_id=None, text=None):
-        return control_pixels(self.template.control(control_id, text))
+    def control_rect(self, name=None, text=None):
+        return control_pixels(self.template.control(name, text))
 
     def click_at(self, x, y, button=1):
         origin_x, origin_y = self.client_origin()
         self.x_server.xdotool("mousemove", "--sync", origin_x + x, origin_y + y, "click", button)
 
-    def click(self, control_id=None, text=None):
-        left, top, width, height = self.control_rect(control_id, text)
+    def click(self, name=None, text=None):
+        left, top, width, height = self.control_rect(name, text)
         self.click_at(left + width // 2, top + height // 2)
 
     def click_menu_bar(self, x):
@@ -307,14 +307,14 @@ class Window:
                        env=self.x_server.environment(), check=True, capture_output=True,
                        timeout=WAIT_SECONDS)
 
-    def shows_image(self, control_id, image):
+    def shows_image(self, name, image):
         """Whether the control's area shows the image (width, RGB bytes) pixel for pixel."""
-        left, top, width, height = self.control_rect(control_id)
+        left, top, width, height = self.control_rect(name)
         return contains_image((width, self.capture(left, top, width, height)), image)
 
     def capture_clock(self):
         """The clock field's grey pixels, rows of its width; read_clock reads them."""
-        left, top, width, height = self.control_rect(CLOCK_ID)
+        left, top, width, height = self.control_rect("IDC_CLOCK")
         return to_rows(self.capture(left, top, width, height, "gray"), width)
 
 
@@ -420,7 +420,7 @@ def glyph_distance(a, b):
 
 def clock_font_pixels():
     style = (TEMPLATE_DIR / "look.qss").read_text()
-    found = re.search(r"#id%d\s*\{[^}]*font:[^;}]*?(\d+)px" % CLOCK_ID, style)
+    found = re.search(r"#IDC_CLOCK\s*\{[^}]*font:[^;}]*?(\d+)px", style)
     if found is None:
         raise LookupError("look.qss gives the clock field no pixel size")
     return int(found.group(1))
@@ -542,15 +542,15 @@ class Program:
         # Popup menus bypass the window manager: they are the override-redirect windows.
         return "Override Redirect State: yes" in self.x_server.run("xwininfo", "-id", str(window))
 
-    def window(self, template_id):
+    def window(self, template_name):
         """The visible window of that template, once it shows."""
-        caption = CAPTIONS[template_id]
+        caption = CAPTIONS[template_name]
         found = wait_for(lambda: self.alive_or_fail() and self.windows(caption),
                          f'window "{caption}"')
-        return Window(self.x_server, found[0], template_id)
+        return Window(self.x_server, found[0], template_name)
 
-    def wait_hidden(self, template_id):
-        caption = CAPTIONS[template_id]
+    def wait_hidden(self, template_name):
+        caption = CAPTIONS[template_name]
         wait_for(lambda: self.alive_or_fail() and not self.windows(caption),
                  f'window "{caption}" to hide')
 

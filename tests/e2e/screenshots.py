@@ -14,8 +14,6 @@ from pathlib import Path
 from harness import (ABOUT_BOX, MAIN, MY_ABOUT, REPORT, SETUP, Program, XServer,
                      characters_only)
 
-SETUP_BUTTON, OK, CANCEL = 1002, 1, 2
-
 
 def save_screenshots(install_dir, output_dir):
     output_dir.mkdir(parents=True, exist_ok=True)
@@ -30,10 +28,10 @@ def save_screenshots(install_dir, output_dir):
         program.wait_next_tick(main)
         main.save_screenshot(output_dir / "main-window.png")
 
-        main.click(SETUP_BUTTON)
+        main.click("IDC_SETUP")
         setup = program.window(SETUP)
         setup.save_screenshot(output_dir / "setup-window.png")
-        setup.click(CANCEL)
+        setup.click("IDCANCEL")
         program.wait_hidden(SETUP)
 
         main.click_menu_bar(15)  # Help
@@ -41,7 +39,7 @@ def save_screenshots(install_dir, output_dir):
         x_server.xdotool("mousemove", "--sync", x + width // 2, y + height // 2, "click", 1)
         my_about = program.window(MY_ABOUT)
         my_about.save_screenshot(output_dir / "my-about-window.png")
-        my_about.click(OK)
+        my_about.click("IDOK")
         program.wait_hidden(MY_ABOUT)
 
         main.click_at(300, 200, button=3)  # the system menu's stand-in
@@ -54,7 +52,7 @@ def save_screenshots(install_dir, output_dir):
 
         report = program.window(REPORT)
         report.save_screenshot(output_dir / "report-window.png")
-        report.click(OK)
+        report.click("IDOK")
         status = program.wait_exit()
         if status != 0:
             raise AssertionError(f"the program ended with status {status}")

@@ -6,8 +6,6 @@ from pathlib import Path
 from harness import (MAIN, REPORT, ProgramTestCase, characters_only, image_pixels, in_order,
                      report_blocks, wait_for, wav_samples)
 
-PICTURE_BUTTON = 1000
-
 
 class MainWindowTest(ProgramTestCase):
     def test_each_answer_counts_once_and_other_keys_count_nothing(self):
@@ -48,7 +46,7 @@ class MainWindowTest(ProgramTestCase):
                                       for name in ("X", "correct", "applause"))
         main = program.window(MAIN)
         wait_for(lambda: character in program.audio_bytes(), "the character's sound")
-        self.assertTrue(main.shows_image(PICTURE_BUTTON, image_pixels(folder / "letters/X.bmp")))
+        self.assertTrue(main.shows_image("IDC_PICTURE", image_pixels(folder / "letters/X.bmp")))
 
         program.wait_first_tick(main)
         main.type("x")

@@ -5,7 +5,6 @@ import unittest
 from harness import (ABOUT_BOX, MAIN, MY_ABOUT, REPORT, ProgramTestCase, characters_only,
                      report_blocks, wait_for)
 
-OK, REPORT_TEXT = 1, 1001
 HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 
 
@@ -17,7 +16,7 @@ class ReportWindowTest(ProgramTestCase):
         main.type("x")
 
         report = program.window(REPORT)
-        report.click(REPORT_TEXT)
+        report.click("IDC_TEXT")
         report.key("ctrl+a", "ctrl+c")
         table = ["Letter\t\tCorrect\t\tWrong\t\tPercent Correct", "", "X\t\t1\t\t0\t\t100"]
         wait_for(lambda: (self.x_server.clipboard() or "").splitlines() == table,
@@ -34,7 +33,7 @@ class ReportWindowTest(ProgramTestCase):
         self.assertEqual([text for text in readings if text],
                          ["00:00:02", "00:00:01", "00:00:00"])
 
-        program.window(REPORT).click(OK)
+        program.window(REPORT).click("IDOK")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(report_blocks(program.report_bytes()), [b""])
 
@@ -59,7 +58,7 @@ class AboutWindowsTest(ProgramTestCase):
             about = program.window(MY_ABOUT)
         self.assertEqual(len(program.windows("About DudEvar", visible_only=False)), 1)
 
-        about.click(OK)
+        about.click("IDOK")
         program.wait_hidden(MY_ABOUT)
         main.key("Escape")
         self.assertEqual(program.wait_exit(), 0)

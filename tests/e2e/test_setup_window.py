@@ -5,19 +5,16 @@ import unittest
 from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
                      report_blocks)
 
-SETUP_BUTTON = 1002  # in the main window
-OK, CANCEL, CLEAR_ALL, PICTURE_BOX, MAX_TIME = 1, 2, 1002, 1039, 1068
-
 
 class SetupWindowTest(ProgramTestCase):
     def open_setup(self, program, main):
-        main.click(SETUP_BUTTON)
+        main.click("IDC_SETUP")
         return program.window(SETUP)
 
     def choose_only_g_and_max_time(self, setup, max_time):
-        setup.click(CLEAR_ALL)
+        setup.click("IDC_CLEAR_ALL")
         setup.click(text="g")
-        setup.click(MAX_TIME)
+        setup.click("IDC_MAX_TIME")
         setup.key("ctrl+a")
         # Slow enough to span a tick: the focus must stay in the Setup window meanwhile.
         setup.type(max_time, delay_ms=250)
@@ -27,7 +24,7 @@ class SetupWindowTest(ProgramTestCase):
         main = program.window(MAIN)
         setup = self.open_setup(program, main)
         self.choose_only_g_and_max_time(setup, "0:00:09")
-        setup.click(OK)
+        setup.click("IDOK")
         program.wait_hidden(SETUP)
 
         stored = hive_numbers(program.hive_bytes())
@@ -49,8 +46,8 @@ class SetupWindowTest(ProgramTestCase):
 
         setup = self.open_setup(program, main)
         self.choose_only_g_and_max_time(setup, "0:00:02")
-        setup.click(PICTURE_BOX)
-        setup.click(CANCEL)
+        setup.click("IDC_PICTURE_BOX")
+        setup.click("IDCANCEL")
         program.wait_hidden(SETUP)
         self.assertEqual(program.hive_bytes(), stored)
 

@@ -37,7 +37,7 @@ void FillAllWith(std::int32_t round) {
 std::optional<std::int32_t> SavedRound(const TempHive& temp) {
     std::optional<Hive> hive = ParseHive(temp.Read().value_or(""));
     HiveKey* key = hive ? FindKey(*hive, kSettingsKey) : nullptr;
-    std::optional<std::int32_t> round = StoredNumber(temp, "MAX_TIMER");
+    std::optional<std::int32_t> round = StoredNumber(temp.Path(), "MAX_TIMER");
     if (key == nullptr || key->lines.size() != 67 || !round) {
         return std::nullopt;
     }
@@ -134,10 +134,10 @@ TEST(SaveUnderStress, TwoProcessesWritingTheKeyAtOnceKeepEachOthersValues) {
     for (char process : {'P', 'Q'}) {
         for (int round = 0; round < kRounds; ++round) {
             std::string name = process + std::to_string(round);
-            EXPECT_EQ(StoredNumber(temp, name), round) << name;
+            EXPECT_EQ(StoredNumber(temp.Path(), name), round) << name;
         }
     }
-    EXPECT_EQ(StoredNumber(temp, "Shared"), kRounds - 1);
+    EXPECT_EQ(StoredNumber(temp.Path(), "Shared"), kRounds - 1);
     EXPECT_NE(temp.Read()->find(kOtherKey), std::string::npos);
 }
 

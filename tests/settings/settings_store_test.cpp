@@ -186,7 +186,7 @@ TEST_F(SettingsStore, LoadReplacesAnEditedAppFolder) {
     EXPECT_EQ(LoadSettings(), 0);
 
     EXPECT_EQ(settings.appFolder, ExecutableFolder().string());
-    std::optional<HiveValue> stored = StoredValue(temp, "APP_FOLDER");
+    std::optional<HiveValue> stored = StoredValue(temp.Path(), "APP_FOLDER");
     ASSERT_TRUE(stored);
     EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()),
               ExecutableFolder().string() + '\0');
@@ -250,10 +250,11 @@ TEST_F(SettingsStore, PathsComeFromTheExecutableUnlessItsPathIsTooLong) {
         EXPECT_EQ(pclose(run), 0);
 
         EXPECT_EQ(output, "0\n" + c.appFolder + "\n" + c.reportPath + "\n");
-        std::optional<HiveValue> stored = StoredValue(temp, "APP_FOLDER");
+        std::optional<HiveValue> stored = StoredValue(temp.Path(), "APP_FOLDER");
         ASSERT_TRUE(stored);
         EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()), c.appFolder + '\0');
-        EXPECT_EQ(StoredNumber(temp, "MAX_TIMER"), 300) << "the rest loads and saves as usual";
+        EXPECT_EQ(StoredNumber(temp.Path(), "MAX_TIMER"), 300)
+            << "the rest loads and saves as usual";
     }
 }
 

@@ -40,15 +40,15 @@ TEST_F(MainWindowTest, LongTickRunsTheEndingAgainWithOneTableOnScreenAndABlockMo
     drillEngine.remaining = 0;
     window->SendMessage(WM_TIMER, ID_TICK);
     EXPECT_FALSE(window->IsWindowEnabled());
-    EXPECT_EQ(ControlWidget<QLabel>(IDD_MAIN, IDC_CLOCK)->text(), "00:00:00");
-    QWidget* report = DialogWidget(IDD_REPORT);
-    auto* reportText = ControlWidget<QPlainTextEdit>(IDD_REPORT, IDC_TEXT);
+    EXPECT_EQ(ControlWidget<QLabel>("IDD_MAIN", "IDC_CLOCK")->text(), "00:00:00");
+    QWidget* report = DialogWidget("IDD_REPORT");
+    auto* reportText = ControlWidget<QPlainTextEdit>("IDD_REPORT", "IDC_TEXT");
     ASSERT_TRUE(report && reportText);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(reportText->toPlainText(), table);
 
     // The disabled main window takes no answers.
-    auto* answer = ControlWidget<QLineEdit>(IDD_MAIN, IDC_ANSWER);
+    auto* answer = ControlWidget<QLineEdit>("IDD_MAIN", "IDC_ANSWER");
     QTest::keyClicks(answer, "a7");
     EXPECT_EQ(answer->text(), "");
     EXPECT_EQ(AnswerCount(), 4);
@@ -59,12 +59,12 @@ TEST_F(MainWindowTest, LongTickRunsTheEndingAgainWithOneTableOnScreenAndABlockMo
     EXPECT_FALSE(report->isVisible());
 
     window->SendMessage(WM_TIMER, ID_TICK);
-    EXPECT_EQ(DialogWidgets(IDD_REPORT).size(), 1);
+    EXPECT_EQ(DialogWidgets("IDD_REPORT").size(), 1);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(reportText->toPlainText(), table);
     EXPECT_FALSE(window->IsWindowEnabled());
 
-    std::string file = FileBytes(ReportPath()).value_or("");
+    std::string file = ReadFileBytes(ReportPath()).value_or("");
     EXPECT_EQ(Occurrences(file, "Dudevar Report "), 2);
     EXPECT_EQ(Occurrences(file, "A\t\t3\t\t1\t\t75\r"), 2);
 }
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, EachUserChangeOfTheAnswerBoxIsOneAnswerAndEnterIsNone) {
     const LetterEntry& shown = activeList.slots[drillEngine.current];
     // A wrong character: right answers would wait for their sound.
     const char wrong = shown.letter == 'z' || shown.letter == 'Z' ? 'y' : 'z';
-    auto* answer = ControlWidget<QLineEdit>(IDD_MAIN, IDC_ANSWER);
+    auto* answer = ControlWidget<QLineEdit>("IDD_MAIN", "IDC_ANSWER");
     ASSERT_NE(answer, nullptr);
 
     QTest::keyClick(answer, Qt::Key_Return);
@@ -107,11 +107,11 @@ AboutBoxRun SendSystemCommand(CWnd& window, WPARAM command) {
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* box : DialogWidgets(IDD_ABOUTBOX)) {
+        for (QWidget* box : DialogWidgets("IDD_ABOUTBOX")) {
             if (box->isVisible()) {
                 run.mainEnabledMeanwhile = window.IsWindowEnabled();
                 ++run.opened;
-                box->findChild<QPushButton*>(QString("id%1").arg(IDOK))->click();
+                box->findChild<QPushButton*>("IDOK")->click();
             }
         }
     });
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBoxModally) {
         if (c.opens) {
             EXPECT_FALSE(run.mainEnabledMeanwhile);
         }
-        EXPECT_TRUE(DialogWidgets(IDD_ABOUTBOX).isEmpty());
+        EXPECT_TRUE(DialogWidgets("IDD_ABOUTBOX").isEmpty());
         EXPECT_TRUE(window->IsWindowEnabled());
         EXPECT_TRUE(window->IsWindowVisible());
     }
@@ -153,13 +153,13 @@ TEST_F(MainWindowTest, SystemMenuOffersAboutBelowASeparatorAndChoosingItOpensThe
             menu->setActiveAction(menu->actions().back());
             QTest::keyClick(menu, Qt::Key_Return);
         }
-        for (QWidget* box : DialogWidgets(IDD_ABOUTBOX)) {
+        for (QWidget* box : DialogWidgets("IDD_ABOUTBOX")) {
             ++aboutBoxes;
-            box->findChild<QPushButton*>(QString("id%1").arg(IDOK))->click();
+            box->findChild<QPushButton*>("IDOK")->click();
         }
     });
     chooser.start();
-    QWidget* main = DialogWidget(IDD_MAIN);
+    QWidget* main = DialogWidget("IDD_MAIN");
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                               main->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(main, &request);
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, SystemMenuOffersAboutBelowASeparatorAndChoosingItOpensThe
 }
 
 TEST_F(MainWindowTest, HelpAboutTwiceShowsOneMyAboutWindowWithTheNotice) {
-    QMenuBar* bar = DialogWidget(IDD_MAIN)->findChild<QMenuBar*>();
+    QMenuBar* bar = DialogWidget("IDD_MAIN")->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 1);
     EXPECT_EQ(bar->actions()[0]->text(), "Help");
@@ -181,12 +181,12 @@ TEST_F(MainWindowTest, HelpAboutTwiceShowsOneMyAboutWindowWithTheNotice) {
 
     about->trigger();
     about->trigger();
-    ASSERT_EQ(DialogWidgets(IDD_MYABOUT).size(), 1);
-    QWidget* myAbout = DialogWidget(IDD_MYABOUT);
+    ASSERT_EQ(DialogWidgets("IDD_MYABOUT").size(), 1);
+    QWidget* myAbout = DialogWidget("IDD_MYABOUT");
     EXPECT_TRUE(myAbout->isVisible());
     EXPECT_TRUE(about->isChecked());
     QStringList notice =
-        ControlWidget<QPlainTextEdit>(IDD_MYABOUT, IDC_TEXT)->toPlainText().split('\n');
+        ControlWidget<QPlainTextEdit>("IDD_MYABOUT", "IDC_TEXT")->toPlainText().split('\n');
     ASSERT_EQ(notice.size(), 6);  // five lines, each ended
     EXPECT_TRUE(notice[0].startsWith(' ') && notice[0].size() > 1);
     EXPECT_EQ(notice[1], " ");
@@ -195,10 +195,10 @@ TEST_F(MainWindowTest, HelpAboutTwiceShowsOneMyAboutWindowWithTheNotice) {
     EXPECT_TRUE(notice[4].startsWith(' ') && notice[4].size() > 1);
     EXPECT_EQ(notice[5], "");
 
-    Click(IDD_MYABOUT, IDOK);
+    Click("IDD_MYABOUT", "IDOK");
     EXPECT_FALSE(myAbout->isVisible());
     about->trigger();
-    EXPECT_EQ(DialogWidgets(IDD_MYABOUT).size(), 1);
+    EXPECT_EQ(DialogWidgets("IDD_MYABOUT").size(), 1);
     EXPECT_TRUE(myAbout->isVisible());
 }
 

@@ -11,18 +11,20 @@ namespace {
 constexpr int kQ = 16;      // letter-table positions
 constexpr int kSeven = 33;  // of Q and 7
 
-// The check box of the character at a letter-table position: 1003-1038 for A-Z and 0-9, then
-// 1041-1066 for a-z.
-int CharacterBoxId(int position) {
-    return position < 36 ? IDC_FIRST_CAPITAL_BOX + position : IDC_FIRST_SMALL_BOX + position - 36;
+// The name of the check box of the character at a letter-table position: IDC_BOX_A to IDC_BOX_9
+// for A-Z and 0-9, then IDC_BOX_SMALL_A to IDC_BOX_SMALL_Z for a-z.
+QString CharacterBoxName(int position) {
+    char letter = letterTable.entries[position].letter;
+    return position < kFirstSmallLetter ? QString("IDC_BOX_%1").arg(letter)
+                                        : QString("IDC_BOX_SMALL_%1").arg(QChar(letter).toUpper());
 }
 
-QCheckBox* SetupBox(int id) {
-    return ControlWidget<QCheckBox>(IDD_SETUP, id);
+QCheckBox* SetupBox(const QString& name) {
+    return ControlWidget<QCheckBox>("IDD_SETUP", name);
 }
 
 QLineEdit* MaxTimeBox() {
-    return ControlWidget<QLineEdit>(IDD_SETUP, IDC_MAX_TIME);
+    return ControlWidget<QLineEdit>("IDD_SETUP", "IDC_MAX_TIME");
 }
 
 void ExpectSameEntries(const LetterEntry (&entries)[kLetterCount],
@@ -39,8 +41,8 @@ void ExpectSameEntries(const LetterEntry (&entries)[kLetterCount],
 
 class SetupWindowTest : public DrillWindowTest {
   protected:
-    static void PressSetupButton() { Click(IDD_MAIN, IDC_SETUP); }
-    static void ClickSetup(int id) { Click(IDD_SETUP, id); }
+    static void PressSetupButton() { Click("IDD_MAIN", "IDC_SETUP"); }
+    static void ClickSetup(const QString& name) { Click("IDD_SETUP", name); }
     static void TypeMaxTime(const char* text) {
         MaxTimeBox()->selectAll();
         QTest::keyClicks(MaxTimeBox(), text);
@@ -58,25 +60,25 @@ TEST_F(SetupWindowTest, SetupButtonFillsTheBoxesFromTheSettingsEachTime) {
 
     PressSetupButton();
     EXPECT_EQ(setupShowing, 1);
-    ASSERT_NE(DialogWidget(IDD_SETUP), nullptr);
-    EXPECT_TRUE(DialogWidget(IDD_SETUP)->isVisible());
+    ASSERT_NE(DialogWidget("IDD_SETUP"), nullptr);
+    EXPECT_TRUE(DialogWidget("IDD_SETUP")->isVisible());
     for (int position = 0; position < kLetterCount; ++position) {
-        EXPECT_EQ(SetupBox(CharacterBoxId(position))->isChecked(),
+        EXPECT_EQ(SetupBox(CharacterBoxName(position))->isChecked(),
                   letterTable.entries[position].enabled == 1)
             << position;
     }
-    EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
-    EXPECT_TRUE(SetupBox(IDC_SOUND_BOX)->isChecked());
-    EXPECT_FALSE(SetupBox(IDC_USE_TIMER)->isChecked());
+    EXPECT_FALSE(SetupBox("IDC_PICTURE_BOX")->isChecked());
+    EXPECT_TRUE(SetupBox("IDC_SOUND_BOX")->isChecked());
+    EXPECT_FALSE(SetupBox("IDC_USE_TIMER")->isChecked());
     EXPECT_EQ(MaxTimeBox()->text(), "00:01:30");
 
     // Pressed again while the window shows: the choices not yet applied are replaced.
-    ClickSetup(CharacterBoxId(0));
-    ClickSetup(IDC_PICTURE_BOX);
+    ClickSetup(CharacterBoxName(0));
+    ClickSetup("IDC_PICTURE_BOX");
     TypeMaxTime("7");
     PressSetupButton();
-    EXPECT_TRUE(SetupBox(CharacterBoxId(0))->isChecked());
-    EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
+    EXPECT_TRUE(SetupBox(CharacterBoxName(0))->isChecked());
+    EXPECT_FALSE(SetupBox("IDC_PICTURE_BOX")->isChecked());
     EXPECT_EQ(MaxTimeBox()->text(), "00:01:30");
     EXPECT_EQ(setupShowing, 1);
 }
@@ -95,17 +97,17 @@ TEST_P(SetupOkTest, OkAppliesSavesRebuildsTheActiveListAndShowsACharacterOfIt) {
     activeList.slots[0].correct = 5;
 
     PressSetupButton();
-    ClickSetup(IDC_CLEAR_ALL);
-    ClickSetup(CharacterBoxId(kQ));
-    ClickSetup(CharacterBoxId(kSeven));
-    ClickSetup(IDC_USE_TIMER);
+    ClickSetup("IDC_CLEAR_ALL");
+    ClickSetup(CharacterBoxName(kQ));
+    ClickSetup(CharacterBoxName(kSeven));
+    ClickSetup("IDC_USE_TIMER");
     TypeMaxTime("1:30");
     // Only a redraw can put a picture on the button now.
     SendMessageA(window->GetDlgItem(IDC_PICTURE), BM_SETIMAGE, IMAGE_BITMAP, 0);
-    ClickSetup(IDOK);
+    ClickSetup("IDOK");
 
     EXPECT_EQ(setupShowing, 0);
-    EXPECT_FALSE(DialogWidget(IDD_SETUP)->isVisible());
+    EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
     EXPECT_EQ(settings.maxTimer, 90);
     EXPECT_EQ(drillEngine.remaining, 90);
     EXPECT_EQ(settings.useTimer, 0);
@@ -124,7 +126,7 @@ TEST_P(SetupOkTest, OkAppliesSavesRebuildsTheActiveListAndShowsACharacterOfIt) {
     }
 
     ASSERT_TRUE(drillEngine.current == 0 || drillEngine.current == 1);
-    QImage shown = ControlWidget<QPushButton>(IDD_MAIN, IDC_PICTURE)->grab().toImage();
+    QImage shown = ControlWidget<QPushButton>("IDD_MAIN", "IDC_PICTURE")->grab().toImage();
     EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2),
               drillEngine.current == 0 ? qColour : sevenColour);
 
@@ -153,30 +155,30 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     const Settings settingsBefore = settings;
     const ActiveList listBefore = activeList;
     const std::int32_t remainingBefore = drillEngine.remaining;
-    const std::optional<std::string> hiveBefore = FileBytes(HivePath());
+    const std::optional<std::string> hiveBefore = ReadFileBytes(HivePath());
 
     enum Way { kCancelButton, kEscape, kCloseBox };
     for (Way way : {kCancelButton, kEscape, kCloseBox}) {
         SCOPED_TRACE(way);
         PressSetupButton();
-        ClickSetup(CharacterBoxId(0));
-        ClickSetup(IDC_CLEAR_ALL);
-        ClickSetup(IDC_PICTURE_BOX);
-        ClickSetup(IDC_USE_TIMER);
+        ClickSetup(CharacterBoxName(0));
+        ClickSetup("IDC_CLEAR_ALL");
+        ClickSetup("IDC_PICTURE_BOX");
+        ClickSetup("IDC_USE_TIMER");
         TypeMaxTime("9:99");
         switch (way) {
             case kCancelButton:
-                ClickSetup(IDCANCEL);
+                ClickSetup("IDCANCEL");
                 break;
             case kEscape:
                 QTest::keyClick(MaxTimeBox(), Qt::Key_Escape);
                 break;
             case kCloseBox:
-                DialogWidget(IDD_SETUP)->close();
+                DialogWidget("IDD_SETUP")->close();
                 break;
         }
         EXPECT_EQ(setupShowing, 0);
-        EXPECT_FALSE(DialogWidget(IDD_SETUP)->isVisible());
+        EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
         ExpectSameEntries(letterTable.entries, tableBefore.entries);
         ExpectSameEntries(activeList.slots, listBefore.slots);
         EXPECT_EQ(activeList.count, listBefore.count);
@@ -185,31 +187,32 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(settings.useTimer, settingsBefore.useTimer);
         EXPECT_EQ(settings.maxTimer, settingsBefore.maxTimer);
         EXPECT_EQ(drillEngine.remaining, remainingBefore);
-        EXPECT_EQ(FileBytes(HivePath()), hiveBefore);
+        EXPECT_EQ(ReadFileBytes(HivePath()), hiveBefore);
     }
 }
 
 TEST_F(SetupWindowTest, SelectAllAndClearAllPutMaxTimeAndUseTimerBackAndLeavePictureAndSound) {
     PressSetupButton();
-    ClickSetup(CharacterBoxId(5));
-    ClickSetup(IDC_USE_TIMER);
-    ClickSetup(IDC_PICTURE_BOX);
-    ClickSetup(IDC_SOUND_BOX);
+    ClickSetup(CharacterBoxName(5));
+    ClickSetup("IDC_USE_TIMER");
+    ClickSetup("IDC_PICTURE_BOX");
+    ClickSetup("IDC_SOUND_BOX");
     TypeMaxTime("1:30");
 
-    for (int command : {IDC_SELECT_ALL, IDC_CLEAR_ALL}) {
+    for (const char* command : {"IDC_SELECT_ALL", "IDC_CLEAR_ALL"}) {
         SCOPED_TRACE(command);
         ClickSetup(command);
         for (int position = 0; position < kLetterCount; ++position) {
-            EXPECT_EQ(SetupBox(CharacterBoxId(position))->isChecked(), command == IDC_SELECT_ALL)
+            EXPECT_EQ(SetupBox(CharacterBoxName(position))->isChecked(),
+                      QString(command) == "IDC_SELECT_ALL")
                 << position;
         }
         EXPECT_EQ(MaxTimeBox()->text(), "00:05:00");
-        EXPECT_TRUE(SetupBox(IDC_USE_TIMER)->isChecked());
-        EXPECT_FALSE(SetupBox(IDC_PICTURE_BOX)->isChecked());
-        EXPECT_TRUE(SetupBox(IDC_SOUND_BOX)->isChecked());
+        EXPECT_TRUE(SetupBox("IDC_USE_TIMER")->isChecked());
+        EXPECT_FALSE(SetupBox("IDC_PICTURE_BOX")->isChecked());
+        EXPECT_TRUE(SetupBox("IDC_SOUND_BOX")->isChecked());
         TypeMaxTime("2:00");
-        ClickSetup(IDC_USE_TIMER);
+        ClickSetup("IDC_USE_TIMER");
     }
     EXPECT_EQ(settings.maxTimer, 300);
     EXPECT_EQ(setupShowing, 1);

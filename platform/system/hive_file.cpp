@@ -1,0 +1,70 @@
+// Folder locking and atomic replacement of the hive file with POSIX calls.
+#include "hive_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t count = write(fd, text.data() + done, text.size() - done);
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        done += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string HiveFolder(const std::string& hivePath) {
+    return hivePath.substr(0, hivePath.rfind('/'));
+}
+
+HiveFolderLock::HiveFolderLock(const std::string& hivePath)
+    : fd_(open(HiveFolder(hivePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+}
+
+HiveFolderLock::~HiveFolderLock() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+// The fixed name of the new file is safe because only the holder of the folder lock writes it.
+bool ReplaceHiveFile(const std::string& hivePath, const std::string& text) {
+    struct stat hive;
+    if (stat(hivePath.c_str(), &hive) != 0) {
+        return false;
+    }
+    std::string newPath = hivePath + ".new";
+    int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = fchmod(fd, hive.st_mode & 07777) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || rename(newPath.c_str(), hivePath.c_str()) != 0) {
+        unlink(newPath.c_str());
+        return false;
+    }
+    int folder = open(HiveFolder(hivePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);  // makes the rename itself durable
+        close(folder);
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+// The application object, the framework's global calls and the run of the application.
+#include "application.h"
+
+#include <QApplication>
+
+#include "control_widgets.h"
+#include "window_state.h"
+
+namespace {
+
+CWinApp* theApplication = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp(const char*) {
+    theApplication = this;
+}
+
+CWinApp::~CWinApp() {
+    theApplication = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+HICON CWinApp::LoadIcon(UINT id) const {
+    return LoadIconW(nullptr, MAKEINTRESOURCEW(WORD(id)));
+}
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp() {
+    return theApplication;
+}
+
+CWnd* AfxGetMainWnd() {
+    return theApplication ? theApplication->m_pMainWnd : nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle() {
+    return nullptr;
+}
+
+void AfxEnableControlContainer() {}
+
+void InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {}
+
+int RunApplication(int argc, char** argv) {
+    static int toolkitArgc = argc;
+    QApplication toolkit(toolkitArgc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallDisabledDialogFilter(&toolkit);
+    if (theApplication != nullptr) {
+        theApplication->InitInstance();
+    }
+    // Windows still open when the program returns close with it.
+    WindowState::CloseAll();
+    return 0;
+}

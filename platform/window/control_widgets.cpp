@@ -1,0 +1,240 @@
+// The framework's widgets on Qt: dialog and client widgets, controls from templates, menu bars
+// and the input filters.
+#include "control_widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "dialog.h"
+#include "resources.h"
+#include "text_bytes.h"
+#include "window_objects.h"
+#include "window_state.h"
+
+namespace {
+
+QRect DialogRect(int x, int y, int width, int height) {
+    int left = DialogUnitsToPixelsX(x);
+    int top = DialogUnitsToPixelsY(y);
+    return QRect(left, top, DialogUnitsToPixelsX(x + width) - left,
+                 DialogUnitsToPixelsY(y + height) - top);
+}
+
+// A disabled top-level window takes no mouse or key input, and looks as it did.
+class DisabledWindowFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                break;
+            default:
+                return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(target);
+        auto* dialog = widget ? dynamic_cast<DialogWidget*>(widget->window()) : nullptr;
+        return dialog != nullptr && !dialog->dialog()->IsWindowEnabled();
+    }
+};
+
+// Enter in a multi-line edit presses the dialog's default button, as in any dialog.
+class MultiLineEnterFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        auto* dialog = static_cast<QWidget*>(target)->window();
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QWidget* NewMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(ToolkitText(control.text), parent);
+    edit->setReadOnly(control.style.readOnly);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(control.style.hScroll || control.style.autoHScroll
+                              ? QPlainTextEdit::NoWrap
+                              : QPlainTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(control.style.vScroll ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(control.style.hScroll ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+    edit->installEventFilter(new MultiLineEnterFilter(edit));
+    if (!control.style.border) {
+        edit->setFrameShape(QFrame::NoFrame);
+    }
+    return edit;
+}
+
+QWidget* NewControlWidget(const ControlTemplate& control, QWidget* parent) {
+    QString text = ToolkitText(control.text);
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new PictureButton(control.style.bitmap ? QString() : text, parent);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::AutoCheckBox:
+            return new QCheckBox(text, parent);
+        case ControlKind::Edit:
+            if (control.style.multiLine) {
+                return NewMultiLineEdit(control, parent);
+            } else {
+                auto* edit = new QLineEdit(text, parent);
+                edit->setReadOnly(control.style.readOnly);
+                edit->setFrame(control.style.border);
+                return edit;
+            }
+        case ControlKind::LeftText: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::StaticIcon: {
+            auto* label = new QLabel(parent);
+            if (HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(WORD(control.image)))) {
+                label->setPixmap(icon->icon.pixmap(kIconSize, kIconSize));
+            }
+            return label;
+        }
+        case ControlKind::StaticBitmap: {
+            auto* label = new QLabel(parent);
+            label->setPixmap(QPixmap(BitmapResourceFile(control.image)));
+            return label;
+        }
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace
+
+void DialogWidget::reject() {
+    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+}
+
+// The close box and Alt+F4 arrive as the system menu's Close.
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (dialog_->IsWindowEnabled()) {
+        dialog_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        dialog_->SendMessage(WM_COMMAND, ID_HELP, 0);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The right-click menu stands in for the system menu.
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+    WindowState::Of(dialog_)->ShowSystemMenu(event->globalPos());
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    WindowState* state = WindowState::Of(dialog_);
+    state->painter = &painter;
+    dialog_->SendMessage(WM_PAINT);
+    state->painter = nullptr;
+}
+
+void PictureButton::SetImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (image_.isNull()) {
+        return;
+    }
+    QImage shown = image_;
+    shown.setDevicePixelRatio(devicePixelRatioF());
+    QSizeF size = shown.deviceIndependentSize();
+    QPainter painter(this);
+    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
+}
+
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client) {
+    QWidget* widget = NewControlWidget(control, client);
+    widget->setObjectName(QString::fromStdString(control.name));
+    widget->setGeometry(DialogRect(control.x, control.y, control.width, control.height));
+    bool focusable = control.kind != ControlKind::LeftText &&
+                     control.kind != ControlKind::StaticIcon &&
+                     control.kind != ControlKind::StaticBitmap;
+    if (focusable) {
+        widget->setFocusPolicy(control.style.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    widget->setVisible(control.style.visible);
+    return widget;
+}
+
+void ConnectNotifications(QWidget* control, std::function<void(UINT code)> notify) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(BN_CLICKED); });
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        QObject::connect(line, &QLineEdit::textChanged, [notify] { notify(EN_CHANGE); });
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        QObject::connect(text, &QPlainTextEdit::textChanged, [notify] { notify(EN_CHANGE); });
+    }
+}
+
+QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent) {
+    const MenuTemplate* menu = FindMenu(menuId);
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    auto* bar = new QMenuBar(parent);
+    for (const auto& popup : menu->popups) {
+        QMenu* drop = bar->addMenu(ToolkitText(popup.text));
+        for (const auto& item : popup.items) {
+            QAction* action = drop->addAction(ToolkitText(item.text));
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            QObject::connect(action, &QAction::triggered, [action, dialog, item] {
+                action->setChecked(item.checked);  // the template's check mark stays
+                dialog->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(item.command), 0), 0);
+            });
+        }
+    }
+    return bar;
+}
+
+void InstallDisabledDialogFilter(QObject* application) {
+    application->installEventFilter(new DisabledWindowFilter(application));
+}

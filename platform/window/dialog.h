@@ -1,0 +1,82 @@
+// Dialogs built from templates, modal and modeless, their default OK and cancel, data exchange
+// between members and controls, and the one-instance modeless dialogs of the program.
+#pragma once
+
+#include <string>
+
+#include "window.h"
+
+class CDialog;
+
+struct CDataExchange {
+    BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
+    CDialog* m_pDlgWnd;
+};
+
+class CDialog : public CWnd {
+  public:
+    explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window, initialises it and runs it until EndDialog; the owner window takes no
+    // input meanwhile. Returns EndDialog's result, or -1 when the window cannot be built.
+    virtual INT_PTR DoModal();
+    // Builds the window without an owner; it shows at once when its template is visible. False
+    // when there is no such template.
+    [[nodiscard]] bool Create(UINT templateId, CWnd* parent = nullptr);
+    // Hides the window; a modal run returns result.
+    void EndDialog(int result);
+    // Runs DoDataExchange; notifications from the controls are ignored meanwhile.
+    void UpdateData(BOOL saveAndValidate = TRUE);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+  protected:
+    virtual void DoDataExchange(CDataExchange* exchange);
+    // IDOK and IDCANCEL commands go to OnOK and OnCancel.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    bool BuildWindow(UINT templateId, CWnd* owner);
+    void Initialise();
+
+    UINT templateId_;
+    CWnd* parent_;
+};
+
+// The extended dialog class; nothing of its extensions is used, so it is the plain dialog.
+class CDialogEx : public CDialog {
+  public:
+    using CDialog::CDialog;
+};
+
+// A member text with the control's text; a multi-line edit's line ends are CR LF on the member's
+// side.
+void DDX_Text(CDataExchange* exchange, int id, std::string& value);
+// A member with a check box: 1 checked, anything else unchecked.
+void DDX_Check(CDataExchange* exchange, int id, int& value);
+
+// A modeless dialog that lives from its first use until the process ends: the first call makes
+// the object, keeps it in `window`, builds its window from the template (with no owner) and then
+// runs prepare on it; later calls return the same dialog. When the window cannot be built the
+// object goes again and the call returns null, so the next use tries anew.
+template <class Dialog, class Prepare>
+Dialog* ModelessOnce(Dialog*& window, UINT templateId, Prepare prepare) {
+    if (window == nullptr) {
+        window = new Dialog();
+        if (!window->Create(templateId, nullptr)) {
+            delete window;
+            window = nullptr;
+            return nullptr;
+        }
+        prepare(*window);
+    }
+    return window;
+}
+
+template <class Dialog>
+Dialog* ModelessOnce(Dialog*& window, UINT templateId) {
+    return ModelessOnce(window, templateId, [](Dialog&) {});
+}

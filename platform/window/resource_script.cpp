@@ -1,0 +1,385 @@
+// Line-oriented parser of the resource scripts: words and quoted texts, '#' starts a comment line;
+// ids are names from the resource header.
+#include "resource_script.h"
+
+#include <charconv>
+
+#include "window_api.h"
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Line {
+    int number = 0;  // from 1
+    std::vector<Token> tokens;
+};
+
+// Splits one line into words and quoted texts ("a \"b\" c\\d"); nothing when a quote is left
+// open.
+std::optional<std::vector<Token>> Tokenize(std::string_view line) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '"') {
+            Token token{"", true};
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                }
+                token.text += line[i++];
+            }
+            if (i == line.size()) {
+                return std::nullopt;
+            }
+            ++i;
+            tokens.push_back(std::move(token));
+        } else {
+            size_t end = line.find_first_of(" \t\r", i);
+            end = end == std::string_view::npos ? line.size() : end;
+            tokens.push_back({std::string(line.substr(i, end - i)), false});
+            i = end;
+        }
+    }
+    return tokens;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    auto [next, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || next != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The state of one parse: where it is, for error texts, and the names its ids may use.
+class Parse {
+  public:
+    Parse(std::string_view fileName, const ResourceNames& names)
+        : fileName_(fileName), names_(names) {}
+
+    // The script's lines that hold something, comments left out; nothing when a line is
+    // malformed or starts with a text rather than a word.
+    std::optional<std::vector<Line>> Lines(std::string_view script) {
+        std::vector<Line> lines;
+        for (int number = 1; !script.empty(); ++number) {
+            size_t end = script.find('\n');
+            std::string_view text = script.substr(0, end);
+            script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+            at_ = number;
+            auto tokens = Tokenize(text);
+            if (!tokens) {
+                Fail("a quoted text is not closed");
+                return std::nullopt;
+            }
+            if (!tokens->empty() && (*tokens)[0].quoted) {
+                Fail("a line starts with a text, not a word");
+                return std::nullopt;
+            }
+            if (!tokens->empty() && (*tokens)[0].text[0] != '#') {
+                lines.push_back({number, std::move(*tokens)});
+            }
+        }
+        return lines;
+    }
+
+    void At(const Line& line) { at_ = line.number; }
+
+    // Records the first failure with the file and line; returns false.
+    bool Fail(const std::string& reason) {
+        if (error_.empty()) {
+            std::string line = at_ > 0 ? ":" + std::to_string(at_) : "";
+            error_ = std::string(fileName_) + line + ": " + reason;
+        }
+        return false;
+    }
+
+    // The id an unquoted name stands for.
+    bool Id(const Token& token, int& id) {
+        if (token.quoted) {
+            return Fail("an id is a name, not a text: \"" + token.text + "\"");
+        }
+        auto found = names_.find(token.text);
+        if (found == names_.end()) {
+            return Fail(token.text + " is not defined in resource.h");
+        }
+        id = found->second;
+        return true;
+    }
+
+    // Reads numbers from tokens[first] on into the given fields.
+    bool Numbers(const std::vector<Token>& tokens, size_t first,
+                 std::initializer_list<int*> fields) {
+        if (tokens.size() < first + fields.size()) {
+            return Fail("too few numbers");
+        }
+        for (int* field : fields) {
+            const Token& token = tokens[first++];
+            std::optional<int> value = token.quoted ? std::nullopt : WholeNumber(token.text);
+            if (!value) {
+                return Fail("not a number: " + token.text);
+            }
+            *field = *value;
+        }
+        return true;
+    }
+
+    const std::string& Error() const { return error_; }
+
+  private:
+    std::string_view fileName_;
+    const ResourceNames& names_;
+    int at_ = 0;
+    std::string error_;
+};
+
+const std::map<std::string_view, ControlKind> kControlKinds = {
+    {"pushbutton", ControlKind::PushButton},
+    {"defpushbutton", ControlKind::DefPushButton},
+    {"autocheckbox", ControlKind::AutoCheckBox},
+    {"edit", ControlKind::Edit},
+    {"ltext", ControlKind::LeftText},
+    {"icon", ControlKind::StaticIcon},
+    {"picture", ControlKind::StaticBitmap}};
+
+const std::map<std::string_view, bool ControlStyle::*> kControlStyles = {
+    {"visible", &ControlStyle::visible},
+    {"tabstop", &ControlStyle::tabStop},
+    {"group", &ControlStyle::group},
+    {"border", &ControlStyle::border},
+    {"autohscroll", &ControlStyle::autoHScroll},
+    {"multiline", &ControlStyle::multiLine},
+    {"readonly", &ControlStyle::readOnly},
+    {"vscroll", &ControlStyle::vScroll},
+    {"hscroll", &ControlStyle::hScroll},
+    {"bitmap", &ControlStyle::bitmap},
+    {"noprefix", &ControlStyle::noPrefix}};
+
+const std::map<std::string_view, bool DialogTemplate::*> kDialogStyles = {
+    {"visible", &DialogTemplate::visible},
+    {"sysmenu", &DialogTemplate::sysMenu},
+    {"center", &DialogTemplate::center},
+    {"appwindow", &DialogTemplate::appWindow}};
+
+// Styles the framework always applies to dialogs; accepted so templates can name them.
+bool IsImpliedDialogStyle(std::string_view word) {
+    return word == "popup" || word == "caption" || word == "modalframe";
+}
+
+// control NAME kind "text" x y width height styles..., where a static icon or bitmap names its
+// image instead of a text.
+bool ParseControl(Parse& parse, const std::vector<Token>& tokens, ControlTemplate& control) {
+    if (tokens.size() < 8) {
+        return parse.Fail("a control needs an id, a kind, a text and four numbers");
+    }
+    auto kind = kControlKinds.find(tokens[2].text);
+    if (tokens[2].quoted || kind == kControlKinds.end()) {
+        return parse.Fail("no control kind " + tokens[2].text);
+    }
+    control.kind = kind->second;
+    control.name = tokens[1].text;
+    if (!parse.Id(tokens[1], control.id)) {
+        return false;
+    }
+    bool image =
+        control.kind == ControlKind::StaticIcon || control.kind == ControlKind::StaticBitmap;
+    if (image) {
+        if (!parse.Id(tokens[3], control.image)) {
+            return false;
+        }
+    } else if (!tokens[3].quoted) {
+        return parse.Fail("a control's text is quoted: " + tokens[3].text);
+    } else {
+        control.text = tokens[3].text;
+    }
+    if (!parse.Numbers(tokens, 4, {&control.x, &control.y, &control.width, &control.height})) {
+        return false;
+    }
+    for (size_t i = 8; i < tokens.size(); ++i) {
+        auto style = kControlStyles.find(tokens[i].text);
+        if (tokens[i].quoted || style == kControlStyles.end()) {
+            return parse.Fail("no control style " + tokens[i].text);
+        }
+        control.style.*(style->second) = true;
+    }
+    return true;
+}
+
+bool ParseDialogLine(Parse& parse, const std::vector<Token>& tokens, DialogTemplate& dialog) {
+    const std::string& keyword = tokens[0].text;
+    if (keyword == "caption" && tokens.size() == 2 && tokens[1].quoted) {
+        dialog.caption = tokens[1].text;
+        return true;
+    }
+    if (keyword == "font" && tokens.size() == 3 && tokens[2].quoted) {
+        dialog.fontName = tokens[2].text;
+        return parse.Numbers(tokens, 1, {&dialog.fontPoints});
+    }
+    if (keyword == "menu" && tokens.size() == 2) {
+        return parse.Id(tokens[1], dialog.menu);
+    }
+    if (keyword == "style") {
+        for (size_t i = 1; i < tokens.size(); ++i) {
+            auto style = kDialogStyles.find(tokens[i].text);
+            if (style != kDialogStyles.end() && !tokens[i].quoted) {
+                dialog.*(style->second) = true;
+            } else if (tokens[i].quoted || !IsImpliedDialogStyle(tokens[i].text)) {
+                return parse.Fail("no dialog style " + tokens[i].text);
+            }
+        }
+        return true;
+    }
+    if (keyword == "control") {
+        ControlTemplate control;
+        if (!ParseControl(parse, tokens, control)) {
+            return false;
+        }
+        dialog.controls.push_back(std::move(control));
+        return true;
+    }
+    return parse.Fail("not a dialog line: " + keyword);
+}
+
+// One line of the resource table; openMenu is the menu whose popups and items follow.
+bool ParseTableLine(Parse& parse, const std::vector<Token>& tokens, ResourceTable& table,
+                    MenuTemplate*& openMenu) {
+    const std::string& keyword = tokens[0].text;
+    int id = 0;
+    if (openMenu != nullptr) {
+        if (keyword == "end" && tokens.size() == 1) {
+            openMenu = nullptr;
+            return true;
+        }
+        if (keyword == "popup" && tokens.size() == 2 && tokens[1].quoted) {
+            openMenu->popups.push_back({tokens[1].text, {}});
+            return true;
+        }
+        bool checked = tokens.size() == 4 && tokens[3].text == "checked" && !tokens[3].quoted;
+        if (keyword == "item" && !openMenu->popups.empty() && tokens[1].quoted &&
+            (tokens.size() == 3 || checked)) {
+            if (!parse.Id(tokens[2], id)) {
+                return false;
+            }
+            openMenu->popups.back().items.push_back({tokens[1].text, id, checked});
+            return true;
+        }
+        return parse.Fail("not a menu line: " + keyword);
+    }
+    if (keyword == "menu" && tokens.size() == 2) {
+        if (!parse.Id(tokens[1], id)) {
+            return false;
+        }
+        table.menus.push_back({id, {}});
+        openMenu = &table.menus.back();
+        return true;
+    }
+    if ((keyword == "icon" || keyword == "bitmap" || keyword == "string") && tokens.size() == 3 &&
+        tokens[2].quoted) {
+        if (!parse.Id(tokens[1], id)) {
+            return false;
+        }
+        auto& entries = keyword == "icon"     ? table.icons
+                        : keyword == "bitmap" ? table.bitmaps
+                                              : table.strings;
+        entries.push_back({id, tokens[2].text});
+        return true;
+    }
+    return parse.Fail("not a resource line: " + keyword);
+}
+
+}  // namespace
+
+ResourceNames ParseResourceNames(std::string_view header) {
+    ResourceNames names = {{"IDOK", IDOK}, {"IDCANCEL", IDCANCEL}, {"IDC_STATIC", IDC_STATIC}};
+    while (!header.empty()) {
+        size_t end = header.find('\n');
+        std::string_view line = header.substr(0, end);
+        header = end == std::string_view::npos ? std::string_view() : header.substr(end + 1);
+        // constexpr <type words> NAME = <number>;
+        size_t equals = line.find('=');
+        size_t semicolon = line.find(';');
+        if (!line.starts_with("constexpr ") || equals == std::string_view::npos ||
+            semicolon == std::string_view::npos || semicolon < equals) {
+            continue;
+        }
+        std::string_view left = line.substr(0, equals);
+        left.remove_suffix(left.size() - left.find_last_not_of(' ') - 1);
+        std::string_view name = left.substr(left.find_last_of(' ') + 1);
+        std::string_view value = line.substr(equals + 1, semicolon - equals - 1);
+        value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+        value.remove_suffix(value.size() - std::min(value.find_last_not_of(' ') + 1, value.size()));
+        if (std::optional<int> number = WholeNumber(value)) {
+            names[std::string(name)] = *number;
+        }
+    }
+    return names;
+}
+
+ScriptResult<DialogTemplate> ParseDialogTemplate(std::string_view script, std::string_view fileName,
+                                                 const ResourceNames& names) {
+    Parse parse(fileName, names);
+    auto lines = parse.Lines(script);
+    if (!lines) {
+        return {std::nullopt, parse.Error()};
+    }
+    if (lines->empty()) {
+        parse.At(Line{});
+        parse.Fail("no dialog line");
+        return {std::nullopt, parse.Error()};
+    }
+    DialogTemplate dialog;
+    const Line& header = lines->front();
+    parse.At(header);
+    bool ok = header.tokens[0].text == "dialog" && header.tokens.size() == 6
+                  ? parse.Id(header.tokens[1], dialog.id) &&
+                        parse.Numbers(header.tokens, 2,
+                                      {&dialog.x, &dialog.y, &dialog.width, &dialog.height})
+                  : parse.Fail("the first line is: dialog NAME x y width height");
+    dialog.name = header.tokens.size() > 1 ? header.tokens[1].text : "";
+    for (size_t n = 1; ok && n < lines->size(); ++n) {
+        parse.At((*lines)[n]);
+        ok = ParseDialogLine(parse, (*lines)[n].tokens, dialog);
+    }
+    if (!ok) {
+        return {std::nullopt, parse.Error()};
+    }
+    return {std::move(dialog), {}};
+}
+
+ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::string_view fileName,
+                                               const ResourceNames& names) {
+    Parse parse(fileName, names);
+    auto lines = parse.Lines(script);
+    if (!lines) {
+        return {std::nullopt, parse.Error()};
+    }
+    ResourceTable table;
+    MenuTemplate* openMenu = nullptr;
+    for (const Line& line : *lines) {
+        parse.At(line);
+        if (!ParseTableLine(parse, line.tokens, table, openMenu)) {
+            return {std::nullopt, parse.Error()};
+        }
+    }
+    if (openMenu != nullptr) {
+        parse.Fail("a menu is not closed with end");
+        return {std::nullopt, parse.Error()};
+    }
+    return {std::move(table), {}};
+}
+
+int DialogUnitsToPixelsX(int units) {
+    return (units * 6 + (units >= 0 ? 2 : -2)) / 4;
+}
+
+int DialogUnitsToPixelsY(int units) {
+    return (units * 13 + (units >= 0 ? 4 : -4)) / 8;
+}

@@ -1,0 +1,77 @@
+// Windows, their menus and painting: the framework's CWnd with what the program asks of a window
+// or a control, CMenu for the system menu, and CPaintDC for WM_PAINT handlers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "message_map.h"
+
+struct WindowState;
+struct MenuState;
+
+class CMenu {
+  public:
+    CMenu();
+    ~CMenu();
+    void AppendMenuA(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+
+  private:
+    friend struct WindowState;
+    std::unique_ptr<MenuState> state_;
+};
+
+class CWnd : public CCmdTarget {
+  public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // The window's handle, or null before it is created and after it is destroyed.
+    HWND GetSafeHwnd() { return state_ ? this : nullptr; }
+    // The dialog's control of that id, or null.
+    CWnd* GetDlgItem(int id) const;
+    // Does nothing while the window's top-level window is disabled.
+    void SetFocus();
+    void ShowWindow(int command);
+    void EnableWindow(BOOL enable);
+    BOOL IsWindowEnabled() const;
+    BOOL IsWindowVisible() const;
+    BOOL IsIconic() const;
+    void GetClientRect(RECT* rect) const;
+    std::string GetWindowText() const;
+    // A timer of the same id is replaced: its next tick comes one new period from now.
+    void SetTimer(UINT_PTR id, UINT milliseconds, void* callback);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    CMenu* GetSystemMenu(BOOL revert);
+    void SetIcon(HICON icon, BOOL big);
+
+    // Handles a message: the message table first, then the window's default processing.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  protected:
+    // What a message gets when the message table has no row for it.
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Default processing of system commands: SC_CLOSE cancels a dialog.
+    void OnSysCommand(UINT id, LPARAM lParam);
+    // Default painting: the toolkit has already painted the window.
+    void OnPaint() {}
+
+  private:
+    friend struct WindowState;
+    friend class CDialog;
+    friend class CPaintDC;
+    std::unique_ptr<WindowState> state_;
+};
+
+// Painting context of a WM_PAINT handler.
+class CPaintDC {
+  public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC();
+    HDC GetSafeHdc() const { return context_.get(); }
+
+  private:
+    std::unique_ptr<DeviceContext> context_;
+};

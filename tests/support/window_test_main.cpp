@@ -1,0 +1,39 @@
+// Entry point of the window tests: runs them inside the application object's InitInstance, so
+// the toolkit, its event filters and the application object are those of the program's own run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "application.h"
+
+namespace {
+
+int testResult = 1;
+
+class TestApplication : public CWinApp {
+  public:
+    BOOL InitInstance() override {
+        testResult = RUN_ALL_TESTS();
+        return FALSE;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();  // listing the tests needs no toolkit
+    }
+    // The toolkit wants a private runtime folder; each test process gets its own.
+    char runtime[] = "/tmp/window-test-XXXXXX";
+    if (mkdtemp(runtime) != nullptr) {
+        setenv("XDG_RUNTIME_DIR", runtime, 1);
+    }
+    TestApplication application;
+    RunApplication(argc, argv);
+    std::filesystem::remove_all(runtime);
+    return testResult;
+}
