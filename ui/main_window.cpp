@@ -24,6 +24,9 @@ void RuzarodaDiv::DoDataExchange(CDataExchange* exchange) {
     DDX_Text(exchange, IDC_CLOCK, m_clock);
 }
 
+// The window's whole table. This platform never sends WM_QUERYDRAGICON, nor the picture button's
+// double-click and focus notifications (the button does not ask for them); their rows stay, as
+// the window has them.
 const MessageMap& RuzarodaDiv::GetMessageMap() const {
     static const MessageMap map = {
         WindowMessage(WM_SYSCOMMAND, &RuzarodaDiv::OnSysCommand),

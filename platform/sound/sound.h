@@ -5,7 +5,6 @@
 #include "win_types.h"
 
 // sndPlaySoundA flags.
-constexpr UINT SND_SYNC = 0x0000;       // return when the sound has finished
 constexpr UINT SND_ASYNC = 0x0001;      // return at once; the sound plays on
 constexpr UINT SND_NODEFAULT = 0x0002;  // play nothing in place of a missing file
 constexpr UINT SND_FILENAME = 0x20000;  // the name is a file name (it always is here)

@@ -295,6 +295,19 @@ bool ParseTableLine(Parse& parse, const std::vector<Token>& tokens, ResourceTabl
     return parse.Fail("not a resource line: " + keyword);
 }
 
+// Reads the script's lines into content with read, which records its failure in parse.
+template <class Content, class Read>
+ScriptResult<Content> ParseScript(std::string_view script, std::string_view fileName,
+                                  const ResourceNames& names, Read read) {
+    Parse parse(fileName, names);
+    Content content;
+    std::optional<std::vector<Line>> lines = parse.Lines(script);
+    if (!lines || !read(parse, *lines, content)) {
+        return {std::nullopt, parse.Error()};
+    }
+    return {std::move(content), {}};
+}
+
 }  // namespace
 
 ResourceNames ParseResourceNames(std::string_view header) {
@@ -325,55 +338,47 @@ ResourceNames ParseResourceNames(std::string_view header) {
 
 ScriptResult<DialogTemplate> ParseDialogTemplate(std::string_view script, std::string_view fileName,
                                                  const ResourceNames& names) {
-    Parse parse(fileName, names);
-    auto lines = parse.Lines(script);
-    if (!lines) {
-        return {std::nullopt, parse.Error()};
-    }
-    if (lines->empty()) {
-        parse.At(Line{});
-        parse.Fail("no dialog line");
-        return {std::nullopt, parse.Error()};
-    }
-    DialogTemplate dialog;
-    const Line& header = lines->front();
-    parse.At(header);
-    bool ok = header.tokens[0].text == "dialog" && header.tokens.size() == 6
-                  ? parse.Id(header.tokens[1], dialog.id) &&
-                        parse.Numbers(header.tokens, 2,
-                                      {&dialog.x, &dialog.y, &dialog.width, &dialog.height})
-                  : parse.Fail("the first line is: dialog NAME x y width height");
-    dialog.name = header.tokens.size() > 1 ? header.tokens[1].text : "";
-    for (size_t n = 1; ok && n < lines->size(); ++n) {
-        parse.At((*lines)[n]);
-        ok = ParseDialogLine(parse, (*lines)[n].tokens, dialog);
-    }
-    if (!ok) {
-        return {std::nullopt, parse.Error()};
-    }
-    return {std::move(dialog), {}};
+    return ParseScript<DialogTemplate>(
+        script, fileName, names,
+        [](Parse& parse, const std::vector<Line>& lines, DialogTemplate& dialog) {
+            if (lines.empty()) {
+                parse.At(Line{});
+                return parse.Fail("no dialog line");
+            }
+            const std::vector<Token>& header = lines.front().tokens;
+            parse.At(lines.front());
+            if (header[0].text != "dialog" || header.size() != 6) {
+                return parse.Fail("the first line is: dialog NAME x y width height");
+            }
+            dialog.name = header[1].text;
+            if (!parse.Id(header[1], dialog.id) ||
+                !parse.Numbers(header, 2, {&dialog.x, &dialog.y, &dialog.width, &dialog.height})) {
+                return false;
+            }
+            for (size_t n = 1; n < lines.size(); ++n) {
+                parse.At(lines[n]);
+                if (!ParseDialogLine(parse, lines[n].tokens, dialog)) {
+                    return false;
+                }
+            }
+            return true;
+        });
 }
 
 ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::string_view fileName,
                                                const ResourceNames& names) {
-    Parse parse(fileName, names);
-    auto lines = parse.Lines(script);
-    if (!lines) {
-        return {std::nullopt, parse.Error()};
-    }
-    ResourceTable table;
-    MenuTemplate* openMenu = nullptr;
-    for (const Line& line : *lines) {
-        parse.At(line);
-        if (!ParseTableLine(parse, line.tokens, table, openMenu)) {
-            return {std::nullopt, parse.Error()};
-        }
-    }
-    if (openMenu != nullptr) {
-        parse.Fail("a menu is not closed with end");
-        return {std::nullopt, parse.Error()};
-    }
-    return {std::move(table), {}};
+    return ParseScript<ResourceTable>(
+        script, fileName, names,
+        [](Parse& parse, const std::vector<Line>& lines, ResourceTable& table) {
+            MenuTemplate* openMenu = nullptr;
+            for (const Line& line : lines) {
+                parse.At(line);
+                if (!ParseTableLine(parse, line.tokens, table, openMenu)) {
+                    return false;
+                }
+            }
+            return openMenu == nullptr || parse.Fail("a menu is not closed with end");
+        });
 }
 
 int DialogUnitsToPixelsX(int units) {

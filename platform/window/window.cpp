@@ -51,17 +51,14 @@ void CWnd::SetFocus() {
     state_->widget->setFocus(Qt::OtherFocusReason);
 }
 
-void CWnd::ShowWindow(int command) {
+// Every command the program gives shows the window (SW_SHOW), raised and active.
+void CWnd::ShowWindow(int) {
     if (!state_) {
         return;
     }
-    if (command == SW_HIDE) {
-        state_->widget->hide();
-    } else {
-        state_->widget->show();
-        state_->widget->raise();
-        state_->widget->activateWindow();
-    }
+    state_->widget->show();
+    state_->widget->raise();
+    state_->widget->activateWindow();
 }
 
 void CWnd::EnableWindow(BOOL enable) {

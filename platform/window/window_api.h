@@ -57,7 +57,6 @@ constexpr WPARAM BST_UNCHECKED = 0;
 constexpr WPARAM BST_CHECKED = 1;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
-constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 
 constexpr UINT IMAGE_BITMAP = 0;

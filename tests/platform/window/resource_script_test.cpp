@@ -310,6 +310,21 @@ ScriptResult<ResourceTable> ParseTable(const std::string& script) {
     return ParseResourceTable(script, "t.txt", kNames);
 }
 
+// A script and the error it is refused with.
+struct Refused {
+    std::string script;
+    const char* error;
+};
+
+template <class Parser>
+void ExpectEachRefused(const std::vector<Refused>& cases, Parser parse) {
+    for (const Refused& c : cases) {
+        auto parsed = parse(c.script);
+        EXPECT_FALSE(parsed.content.has_value()) << c.script;
+        EXPECT_EQ(parsed.error, c.error) << c.script;
+    }
+}
+
 TEST(DialogScript, TakesCommentsBlankLinesCrLfTabsAndEscapedQuotes) {
     ScriptResult<DialogTemplate> parsed = ParseDialog(
         "# a comment\r\n"
@@ -339,79 +354,69 @@ constexpr char kDialogHeader[] = "dialog IDD_T 0 0 100 50\n";
 
 // Each script is refused with the reason for its first bad line, named by file and line.
 TEST(DialogScript, RefusesMalformedScriptsNamingTheLine) {
-    struct Case {
-        std::string script;
-        const char* error;
-    };
     const std::string header = kDialogHeader;
-    const Case cases[] = {
-        {"", "t.dlg: no dialog line"},
-        {"# nothing but a comment\n", "t.dlg: no dialog line"},
-        {"window IDD_T 0 0 100 50\n", "t.dlg:1: the first line is: dialog NAME x y width height"},
-        {"dialog IDD_T 0 0 100\n", "t.dlg:1: the first line is: dialog NAME x y width height"},
-        {"dialog IDD_T 0 0 100 50 menu IDR_MENU\n",
-         "t.dlg:1: the first line is: dialog NAME x y width height"},
-        {"dialog 7 0 0 100 50\n", "t.dlg:1: 7 is not defined in resource.h"},
-        {"dialog IDD_T 0 0 100 5O\n", "t.dlg:1: not a number: 5O"},
-        {header + "caption \"unterminated\n", "t.dlg:2: a quoted text is not closed"},
-        {header + "caption Title\n", "t.dlg:2: not a dialog line: caption"},
-        {header + "style popup resizable\n", "t.dlg:2: no dialog style resizable"},
-        {header + "menu IDR_NONE\n", "t.dlg:2: IDR_NONE is not defined in resource.h"},
-        {header + "colour red\n", "t.dlg:2: not a dialog line: colour"},
-        {header + "\"caption\" \"Title\"\n", "t.dlg:2: a line starts with a text, not a word"},
-        {header + "\n# fine\ncontrol IDC_ONE button \"OK\" 1 2 3 4\n",
-         "t.dlg:4: no control kind button"},
-        {header + "control IDC_ONE pushbutton OK 1 2 3 4\n",
-         "t.dlg:2: a control's text is quoted: OK"},
-        {header + "control IDC_ONE pushbutton \"OK\" 1 2 3\n",
-         "t.dlg:2: a control needs an id, a kind, a text and four numbers"},
-        {header + "control IDC_TWO pushbutton \"OK\" 1 2 3 4\n",
-         "t.dlg:2: IDC_TWO is not defined in resource.h"},
-        {header + "control 1 pushbutton \"OK\" 1 2 3 4\n",
-         "t.dlg:2: 1 is not defined in resource.h"},
-        {header + "control \"IDC_ONE\" pushbutton \"OK\" 1 2 3 4\n",
-         "t.dlg:2: an id is a name, not a text: \"IDC_ONE\""},
-        {header + "control IDC_ONE icon \"128\" 1 2 3 4\n",
-         "t.dlg:2: an id is a name, not a text: \"128\""},
-        {header + "control IDC_ONE pushbutton \"OK\" 1 2 3 4 blinking\n",
-         "t.dlg:2: no control style blinking"},
-    };
-    for (const Case& c : cases) {
-        ScriptResult<DialogTemplate> parsed = ParseDialog(c.script);
-        EXPECT_FALSE(parsed.content.has_value()) << c.script;
-        EXPECT_EQ(parsed.error, c.error) << c.script;
-    }
+    ExpectEachRefused(
+        {
+            {"", "t.dlg: no dialog line"},
+            {"# nothing but a comment\n", "t.dlg: no dialog line"},
+            {"window IDD_T 0 0 100 50\n",
+             "t.dlg:1: the first line is: dialog NAME x y width height"},
+            {"dialog IDD_T 0 0 100\n", "t.dlg:1: the first line is: dialog NAME x y width height"},
+            {"dialog IDD_T 0 0 100 50 menu IDR_MENU\n",
+             "t.dlg:1: the first line is: dialog NAME x y width height"},
+            {"dialog 7 0 0 100 50\n", "t.dlg:1: 7 is not defined in resource.h"},
+            {"dialog IDD_T 0 0 100 5O\n", "t.dlg:1: not a number: 5O"},
+            {header + "caption \"unterminated\n", "t.dlg:2: a quoted text is not closed"},
+            {header + "caption Title\n", "t.dlg:2: not a dialog line: caption"},
+            {header + "style popup resizable\n", "t.dlg:2: no dialog style resizable"},
+            {header + "menu IDR_NONE\n", "t.dlg:2: IDR_NONE is not defined in resource.h"},
+            {header + "colour red\n", "t.dlg:2: not a dialog line: colour"},
+            {header + "\"caption\" \"Title\"\n", "t.dlg:2: a line starts with a text, not a word"},
+            {header + "\n# fine\ncontrol IDC_ONE button \"OK\" 1 2 3 4\n",
+             "t.dlg:4: no control kind button"},
+            {header + "control IDC_ONE pushbutton OK 1 2 3 4\n",
+             "t.dlg:2: a control's text is quoted: OK"},
+            {header + "control IDC_ONE pushbutton \"OK\" 1 2 3\n",
+             "t.dlg:2: a control needs an id, a kind, a text and four numbers"},
+            {header + "control IDC_TWO pushbutton \"OK\" 1 2 3 4\n",
+             "t.dlg:2: IDC_TWO is not defined in resource.h"},
+            {header + "control 1 pushbutton \"OK\" 1 2 3 4\n",
+             "t.dlg:2: 1 is not defined in resource.h"},
+            {header + "control \"IDC_ONE\" pushbutton \"OK\" 1 2 3 4\n",
+             "t.dlg:2: an id is a name, not a text: \"IDC_ONE\""},
+            {header + "control IDC_ONE icon \"128\" 1 2 3 4\n",
+             "t.dlg:2: an id is a name, not a text: \"128\""},
+            {header + "control IDC_ONE pushbutton \"OK\" 1 2 3 4 blinking\n",
+             "t.dlg:2: no control style blinking"},
+        },
+        ParseDialog);
 }
 
 TEST(ResourceTableScript, RefusesMalformedScriptsNamingTheLine) {
-    struct Case {
-        const char* script;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"icon IDR_ICON dudevar.ico\n", "t.txt:1: not a resource line: icon"},
-        {"icon IDR_NONE \"dudevar.ico\"\n", "t.txt:1: IDR_NONE is not defined in resource.h"},
-        {"icon 128 \"dudevar.ico\"\n", "t.txt:1: 128 is not defined in resource.h"},
-        {"cursor IDR_ICON \"arrow.cur\"\n", "t.txt:1: not a resource line: cursor"},
-        {"string IDC_ONE \"text\" more\n", "t.txt:1: not a resource line: string"},
-        {"\"icon\" IDR_ICON \"dudevar.ico\"\n", "t.txt:1: a line starts with a text, not a word"},
-        {"popup \"Help\"\n", "t.txt:1: not a resource line: popup"},
-        {"end\n", "t.txt:1: not a resource line: end"},
-        {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_ABOUT\n",
-         "t.txt:3: a menu is not closed with end"},
-        {"menu IDR_MENU\nitem \"About\" ID_ABOUT\nend\n", "t.txt:2: not a menu line: item"},
-        {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_ABOUT grayed\nend\n",
-         "t.txt:3: not a menu line: item"},
-        {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_NONE\nend\n",
-         "t.txt:3: ID_NONE is not defined in resource.h"},
-        {"menu IDR_MENU\npopup \"Help\"\nitem \"About\"\nend\n", "t.txt:3: not a menu line: item"},
-        {"menu IDR_MENU\nicon IDR_ICON \"dudevar.ico\"\nend\n", "t.txt:2: not a menu line: icon"},
-    };
-    for (const Case& c : cases) {
-        ScriptResult<ResourceTable> parsed = ParseTable(c.script);
-        EXPECT_FALSE(parsed.content.has_value()) << c.script;
-        EXPECT_EQ(parsed.error, c.error) << c.script;
-    }
+    ExpectEachRefused(
+        {
+            {"icon IDR_ICON dudevar.ico\n", "t.txt:1: not a resource line: icon"},
+            {"icon IDR_NONE \"dudevar.ico\"\n", "t.txt:1: IDR_NONE is not defined in resource.h"},
+            {"icon 128 \"dudevar.ico\"\n", "t.txt:1: 128 is not defined in resource.h"},
+            {"cursor IDR_ICON \"arrow.cur\"\n", "t.txt:1: not a resource line: cursor"},
+            {"string IDC_ONE \"text\" more\n", "t.txt:1: not a resource line: string"},
+            {"\"icon\" IDR_ICON \"dudevar.ico\"\n",
+             "t.txt:1: a line starts with a text, not a word"},
+            {"popup \"Help\"\n", "t.txt:1: not a resource line: popup"},
+            {"end\n", "t.txt:1: not a resource line: end"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_ABOUT\n",
+             "t.txt:3: a menu is not closed with end"},
+            {"menu IDR_MENU\nitem \"About\" ID_ABOUT\nend\n", "t.txt:2: not a menu line: item"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_ABOUT grayed\nend\n",
+             "t.txt:3: not a menu line: item"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem \"About\" ID_NONE\nend\n",
+             "t.txt:3: ID_NONE is not defined in resource.h"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem \"About\"\nend\n",
+             "t.txt:3: not a menu line: item"},
+            {"menu IDR_MENU\nicon IDR_ICON \"dudevar.ico\"\nend\n",
+             "t.txt:2: not a menu line: icon"},
+        },
+        ParseTable);
 }
 
 TEST(DialogUnits, ConvertWithTheFixedBaseUnitsRoundingHalvesAway) {
