@@ -3,6 +3,7 @@
 #include "drill_report.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "wrap_int32.h"
@@ -43,17 +44,25 @@ std::string WithCrBeforeEachLf(const std::string& text) {
 }
 
 // Appends with a single write: the stream's buffer holds the whole block, so the existing bytes
-// stay untouched and concurrent writers never interleave within a block. A path that cannot be
+// stay untouched and concurrent writers never interleave within a block. The block goes in whole
+// or not at all: a write that falls short (a full disk) is cut off again, back to the file's
+// earlier length, so no fragment is left for the next block to follow. A path that cannot be
 // opened (empty, missing folder, no access) and a failed write are not reported.
 void AppendToFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {
         return;
     }
+    std::error_code error;
+    const std::uintmax_t earlierLength = std::filesystem::file_size(path, error);
     std::vector<char> buffer(bytes.size());
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    whole = std::fflush(file) == 0 && whole;
+    whole = std::fclose(file) == 0 && whole;
+    if (!whole && !error) {
+        std::filesystem::resize_file(path, earlierLength, error);
+    }
 }
 
 }  // namespace

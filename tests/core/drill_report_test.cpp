@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "tmpfs_mount.h"
 
 namespace {
 
@@ -112,6 +113,33 @@ TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
         "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n"
         "7\t\t0\t\t3\t\t0\r\r\nz\t\t3\t\t0\t\t100\r\r\n";
     EXPECT_EQ(ReadFile(reportFile), earlier + kSampleBlock + secondBlock);
+}
+
+// A disk that fills up during a block takes it back: the file keeps its earlier bytes and no
+// fragment, and once there is room again the next block follows them directly.
+TEST_F(DrillReportTest, BlockThatDoesNotFitOnTheDiskLeavesNoFragment) {
+    TmpfsMount disk("64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    }
+    // The file's last page has 40 bytes left; then the disk is filled up.
+    const std::filesystem::path report = disk.path / "report.txt";
+    const std::string earlier(4096 - 40, 'e');
+    std::ofstream(report, std::ios::binary) << earlier;
+    const std::filesystem::path filler = disk.path / "filler";
+    {
+        std::ofstream fill(filler, std::ios::binary);
+        const std::string page(4096, 'f');
+        while (fill.write(page.data(), page.size()) && fill.flush()) {
+        }
+    }
+
+    WriteDrillReport(SampleList(), report, marchFifth);
+    EXPECT_EQ(ReadFile(report), earlier);
+
+    std::filesystem::remove(filler);
+    WriteDrillReport(SampleList(), report, marchFifth);
+    EXPECT_EQ(ReadFile(report), earlier + kSampleBlock);
 }
 
 TEST_F(DrillReportTest, NoAnswersGiveTheHeadingsAlone) {
