@@ -2,11 +2,10 @@
 // the DrillView.
 #include "drill_engine.h"
 
-#include <cstdio>
-
 #include "ascii_case.h"
 #include "clock_text.h"
 #include "letter_table.h"
+#include "path_separator.h"
 #include "random15.h"
 #include "settings_record.h"
 #include "wrap_int32.h"
@@ -42,12 +41,8 @@ void DrillEngine::PickNext() {
 std::string DrillEngine::PicturePath() const {
     const LetterEntry* entry = EntryAt(current);
     const char* file = settings.pictureOn != 0 && entry != nullptr ? entry->picture : "blank.bmp";
-    // A path longer than the buffer is cut to its first 199 characters.
-    char path[200];
-    if (std::snprintf(path, sizeof path, "%s\\%s", settings.appFolder, file) < 0) {
-        return {};
-    }
-    return path;
+    // Whole, whatever the folder's length: a path cut short would name no file.
+    return settings.appFolder + kPathSeparator + file;
 }
 
 void DrillEngine::Begin(DrillView& view) {
@@ -61,6 +56,11 @@ void DrillEngine::Redraw(DrillView& view) {
     if (settings.soundOn != 0 && entry != nullptr) {
         view.PlayWave(entry->sound, SoundMode::Background);
     }
+}
+
+char DrillEngine::ShownLetter() const {
+    const LetterEntry* entry = EntryAt(current);
+    return entry != nullptr ? entry->letter : '\0';
 }
 
 void DrillEngine::RepeatSound(DrillView& view) {

@@ -34,6 +34,9 @@ struct DrillEngine {
     // After the active list has been rebuilt: draw and show a character of the new list, so the
     // one on screen is the one judged. Leaves ticks and remaining alone.
     void Redraw(DrillView& view);
+    // The letter of the character shown, or '\0' when `current` lies outside the list and
+    // nothing is.
+    char ShownLetter() const;
 
     void PickNext();
     std::string PicturePath() const;

@@ -3,13 +3,15 @@
 
 #include <cstdio>
 
+#include "path_separator.h"
+
 LetterTable letterTable;
 ActiveList activeList;
 
 namespace {
 
-// Fills the entries from position `next` on with the characters first..last; returns the position
-// after the last one filled.
+// Fills the entries from position `next` on with the characters first..last; pictureFormat takes
+// the path separator and the character. Returns the position after the last one filled.
 int FillRun(int next, char first, char last, const char* pictureFormat) {
     for (char c = first; c <= last; ++c, ++next) {
         LetterEntry& entry = letterTable.entries[next];
@@ -17,7 +19,7 @@ int FillRun(int next, char first, char last, const char* pictureFormat) {
         entry.correct = 0;
         entry.letter = c;
         entry.enabled = 1;
-        std::snprintf(entry.picture, sizeof entry.picture, pictureFormat, c);
+        std::snprintf(entry.picture, sizeof entry.picture, pictureFormat, kPathSeparator, c);
         std::snprintf(entry.sound, sizeof entry.sound, "%c.wav", c);
     }
     return next;
@@ -26,9 +28,9 @@ int FillRun(int next, char first, char last, const char* pictureFormat) {
 }  // namespace
 
 int BuildLetterTable() {
-    int next = FillRun(0, 'A', 'Z', "letters\\%c.bmp");
-    next = FillRun(next, '0', '9', "letters\\%c.bmp");
-    FillRun(next, 'a', 'z', "letters\\%cs.bmp");
+    int next = FillRun(0, 'A', 'Z', "letters%c%c.bmp");
+    next = FillRun(next, '0', '9', "letters%c%c.bmp");
+    FillRun(next, 'a', 'z', "letters%c%cs.bmp");
     return 0;
 }
 

@@ -2,14 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Settings {
     std::int32_t pictureOn;
     std::int32_t soundOn;
     std::int32_t useTimer;
-    std::int32_t maxTimer;  // countdown length in whole seconds
-    char appFolder[256];    // folder of the running executable
-    char reportPath[256];   // full path of "report.txt"
+    std::int32_t maxTimer;   // countdown length in whole seconds
+    std::string appFolder;   // folder of the running executable, whatever its length
+    std::string reportPath;  // full path of "report.txt"
 };
+
+// The countdown's length when none is stored.
+constexpr std::int32_t kDefaultMaxTime = 300;
+// The shortest countdown that leaves time to reach Setup: a shorter one would end every run
+// before a grown-up could change it.
+constexpr std::int32_t kShortestMaxTime = 5;
 
 extern Settings settings;

@@ -5,11 +5,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "drill_engine.h"
 #include "letter_table.h"
 #include "module_path.h"
+#include "path_separator.h"
 #include "registry.h"
 #include "settings_record.h"
 
@@ -19,7 +20,8 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr const char* kKeyPath = "SOFTWARE\\QUORVEX\\DUDEVAR";
-constexpr DWORD kPathLimit = 200;  // bytes for the executable's path and the work copy
+constexpr DWORD kHostPathLimit = 4096;           // bytes of the longest path the host allows
+constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
 bool OpenSettingsKey(HKEY* key) {
     return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key) == ERROR_SUCCESS;
@@ -44,34 +46,33 @@ void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
 }
 
-// appFolder from the executable's path, then reportPath from appFolder. A path of 200
-// characters or more comes back cut and would name the wrong folder, so both stay empty then,
-// and the report skips its file.
+// appFolder from the executable's path, then reportPath from appFolder. Both are taken whole:
+// a path cut short would name the wrong folder.
 void FindPaths() {
-    DWORD length = GetModuleFileNameA(nullptr, settings.appFolder, kPathLimit);
-    if (length == 0 || length == kPathLimit) {
-        settings.appFolder[0] = '\0';
-        settings.reportPath[0] = '\0';
+    char path[kHostPathLimit];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length == sizeof path) {
+        settings.appFolder.clear();
+        settings.reportPath.clear();
         return;
     }
-    PathRemoveFileSpecA(settings.appFolder);
+    PathRemoveFileSpecA(path);
+    settings.appFolder = path;
     FormReportPath();
 }
 
 }  // namespace
 
 void FormReportPath() {
-    char folder[kPathLimit];
-    std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(sizeof folder - 1),
-                  settings.appFolder);
-    char* separator = std::strrchr(folder, '/');
-    if (separator == nullptr) {
-        separator = std::strrchr(folder, '\\');
+    std::string folder = settings.appFolder;
+    std::size_t separator = folder.rfind('/');
+    if (separator == std::string::npos) {
+        separator = folder.rfind('\\');
     }
-    if (separator != nullptr) {
-        *separator = '\0';
+    if (separator != std::string::npos) {
+        folder.resize(separator);
     }
-    std::snprintf(settings.reportPath, sizeof settings.reportPath, "%s\\%s", folder, "report.txt");
+    settings.reportPath = folder + kPathSeparator + "report.txt";
 }
 
 int LoadSettings() {
@@ -83,8 +84,10 @@ int LoadSettings() {
     ReadNumber(key, "PICTURE", settings.pictureOn, 1);
     ReadNumber(key, "SOUND", settings.soundOn, 1);
     ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
-    ReadNumber(key, "MAX_TIMER", settings.maxTimer, 300);
-    drillEngine.remaining = settings.maxTimer;
+    ReadNumber(key, "MAX_TIMER", settings.maxTimer, kDefaultMaxTime);
+    // A stored countdown too short to reach Setup is not run (it stays stored, for Setup to show).
+    const bool tooShort = settings.useTimer != 0 && settings.maxTimer < kShortestMaxTime;
+    drillEngine.remaining = tooShort ? kDefaultMaxTime : settings.maxTimer;
     for (int position = 0; position < kLetterCount; ++position) {
         char name[3];
         ValueName(position, name);
@@ -101,8 +104,9 @@ int SaveSettings() {
     if (!OpenSettingsKey(&key)) {
         return -1;
     }
-    RegSetValueExA(key, "APP_FOLDER", 0, REG_SZ, reinterpret_cast<const BYTE*>(settings.appFolder),
-                   static_cast<DWORD>(std::strlen(settings.appFolder) + 1));
+    const std::string folder = settings.appFolder.substr(0, kStoredFolderLimit);
+    RegSetValueExA(key, "APP_FOLDER", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>(folder.size() + 1));
     WriteNumber(key, "PICTURE", settings.pictureOn);
     WriteNumber(key, "SOUND", settings.soundOn);
     WriteNumber(key, "USE_TIMER", settings.useTimer);

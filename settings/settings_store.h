@@ -11,6 +11,6 @@ int LoadSettings();
 // cannot be written (nothing is stored then).
 int SaveSettings();
 
-// Sets reportPath to "report.txt" in the folder above appFolder: C:\Apps\Drill gives
-// C:\Apps\report.txt, /opt/dudevar/bin gives /opt/dudevar\report.txt.
+// Sets reportPath to "report.txt" in the folder above appFolder: /opt/dudevar/bin gives
+// /opt/dudevar/report.txt, and a folder text without a slash is cut at its last backslash.
 void FormReportPath();

@@ -7,7 +7,6 @@
 #include "about_windows.h"
 #include "application.h"
 #include "drill_report.h"
-#include "host_path.h"
 #include "letter_table.h"
 #include "report_window.h"
 #include "res/resource.h"
@@ -164,7 +163,7 @@ void RuzarodaDiv::ClearAnswer() {
 // The ending: the report window, the report itself, then no more input here.
 void RuzarodaDiv::TimeUp() {
     OpenReport();
-    std::string report = WriteDrillReport(activeList, HostPath(settings.reportPath));
+    std::string report = WriteDrillReport(activeList, settings.reportPath);
     ShowReport(report);
     EnableWindow(FALSE);
 }

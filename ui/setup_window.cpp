@@ -25,6 +25,16 @@ int CharacterBoxId(int position) {
                                         : IDC_BOX_SMALL_A + position - kFirstSmallLetter;
 }
 
+// Refuses a Max Time that converts to a countdown too short to reach Setup again, saying why.
+void DDV_ShortestMaxTime(CDataExchange* exchange, const std::string& maxTime) {
+    if (exchange->m_bSaveAndValidate && ParseClockText(maxTime) < kShortestMaxTime) {
+        const std::string reason =
+            "Max Time must be at least " + FormatClockText(kShortestMaxTime) + ".";
+        MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), "Max Time", MB_OK | MB_ICONEXCLAMATION);
+        exchange->Fail();
+    }
+}
+
 class Setup : public CDialog {
   public:
     Setup() : CDialog(IDD_SETUP) {}
@@ -45,6 +55,7 @@ class Setup : public CDialog {
         CDialog::DoDataExchange(exchange);
         DDX_Check(exchange, IDC_USE_TIMER, m_useTimer);
         DDX_Text(exchange, IDC_MAX_TIME, m_maxTime);
+        DDV_ShortestMaxTime(exchange, m_maxTime);
     }
 
     const MessageMap& GetMessageMap() const override {
@@ -57,8 +68,11 @@ class Setup : public CDialog {
         return map;
     }
 
+    // A refused Max Time leaves the window open and nothing changed.
     void OnOkClicked() {
-        UpdateData(TRUE);
+        if (!UpdateData(TRUE)) {
+            return;
+        }
         for (int position = 0; position < kLetterCount; ++position) {
             letterTable.entries[position].enabled = IsBoxChecked(CharacterBoxId(position)) ? 1 : 0;
         }
@@ -68,8 +82,12 @@ class Setup : public CDialog {
         settings.maxTimer = ParseClockText(m_maxTime);
         drillEngine.remaining = settings.maxTimer;
         SaveSettings();
+        const char shownBefore = drillEngine.ShownLetter();
         BuildActiveList();
-        if (auto* mainWindow = dynamic_cast<RuzarodaDiv*>(AfxGetMainWnd())) {
+        // Only a character that left the list, or moved, is drawn anew: otherwise the screen and
+        // the speakers stay as they were.
+        auto* mainWindow = dynamic_cast<RuzarodaDiv*>(AfxGetMainWnd());
+        if (mainWindow != nullptr && drillEngine.ShownLetter() != shownBefore) {
             mainWindow->RedrawAfterRebuild();
         }
         setupShowing = 0;

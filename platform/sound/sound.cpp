@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "ascii_case.h"
-#include "host_path.h"
 #include "module_path.h"
 
 namespace {
@@ -105,7 +104,7 @@ bool EnsureDeviceOpen() {
 
 // The file a sound name stands for: bare names live in the executable's folder.
 std::string SoundPath(const char* name) {
-    std::string path = HostPath(name);
+    std::string path = name;
     if (path.find('/') != std::string::npos) {
         return path;
     }
@@ -115,7 +114,7 @@ std::string SoundPath(const char* name) {
         return path;
     }
     PathRemoveFileSpecA(module);
-    return HostPath(module) + "/" + path;
+    return std::string(module) + "/" + path;
 }
 
 // `path` when it exists, else the first (by byte order) entry of its folder whose name matches

@@ -9,8 +9,8 @@ constexpr UINT SND_ASYNC = 0x0001;      // return at once; the sound plays on
 constexpr UINT SND_NODEFAULT = 0x0002;  // play nothing in place of a missing file
 constexpr UINT SND_FILENAME = 0x20000;  // the name is a file name (it always is here)
 
-// Starts the WAV file `name`, stopping the sound that plays. A bare name (no '/' or '\') is
-// looked up in the executable's folder; a name with a folder is taken as a path. When the exact
+// Starts the WAV file `name`, stopping the sound that plays. A bare name (no '/') is looked
+// up in the executable's folder; a name with a folder is taken as a path. When the exact
 // file is missing, a file in the same folder whose name differs only in ASCII letter case is
 // used. A missing or unreadable file plays a short default tone unless SND_NODEFAULT is given.
 // Without SND_ASYNC the call returns when the sound has finished. A null name stops the sound.

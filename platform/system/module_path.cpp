@@ -1,4 +1,4 @@
-// Executable path lookup through /proc/self/exe, and last-component removal for both separators.
+// Executable path lookup through /proc/self/exe, and last-component removal.
 #include "module_path.h"
 
 #include <unistd.h>
@@ -21,25 +21,12 @@ DWORD GetModuleFileNameA(HMODULE, char* buffer, DWORD size) {
     return static_cast<DWORD>(length) < size ? copied : size;
 }
 
-BOOL PathRemoveFileSpecA(char* path) {
+void PathRemoveFileSpecA(char* path) {
     char* separator = std::strrchr(path, '/');
-    char* backslash = std::strrchr(path, '\\');
-    if (backslash > separator) {
-        separator = backslash;
-    }
     if (separator == nullptr) {
-        if (path[0] == '\0') {
-            return FALSE;
-        }
         path[0] = '\0';
-        return TRUE;
+        return;
     }
-    // Keep the separator of a root: "/x" -> "/", "C:\x" -> "C:\".
-    bool atRoot = separator == path || (separator == path + 2 && path[1] == ':');
-    char* end = atRoot ? separator + 1 : separator;
-    if (*end == '\0') {
-        return FALSE;
-    }
-    *end = '\0';
-    return TRUE;
+    // The root keeps its separator: "/run" -> "/".
+    separator[separator == path ? 1 : 0] = '\0';
 }

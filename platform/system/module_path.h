@@ -10,7 +10,6 @@ using HMODULE = void*;
 // fit it returns size and the copy is cut. Returns 0 when the path cannot be read.
 DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
 
-// Removes the last path component and the separator before it, in place; a path at the root
-// keeps its separator ("/run" -> "/", "C:\run.exe" -> "C:\"). Returns TRUE when something was
-// removed.
-BOOL PathRemoveFileSpecA(char* path);
+// Removes the last path component and the '/' before it, in place; a path at the root keeps its
+// separator ("/run" -> "/"), and a name without any '/' leaves nothing.
+void PathRemoveFileSpecA(char* path);

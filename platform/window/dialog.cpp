@@ -162,14 +162,24 @@ void CDialog::EndDialog(int result) {
     }
 }
 
-void CDialog::UpdateData(BOOL saveAndValidate) {
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     if (!state_) {
-        return;
+        return FALSE;
     }
     ++state_->exchanging;
     CDataExchange exchange{saveAndValidate, this};
     DoDataExchange(&exchange);
     --state_->exchanging;
+    if (!exchange.m_failed) {
+        return TRUE;
+    }
+    if (CWnd* control = GetDlgItem(exchange.m_idLastControl)) {
+        control->SetFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(WindowState::Of(control)->widget)) {
+            line->selectAll();
+        }
+    }
+    return FALSE;
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -203,6 +213,7 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void DDX_Text(CDataExchange* exchange, int id, std::string& value) {
+    exchange->m_idLastControl = id;
     CWnd* control = exchange->m_pDlgWnd->GetDlgItem(id);
     WindowState* state = WindowState::Of(control);
     if (state == nullptr) {
@@ -222,6 +233,7 @@ void DDX_Text(CDataExchange* exchange, int id, std::string& value) {
 }
 
 void DDX_Check(CDataExchange* exchange, int id, int& value) {
+    exchange->m_idLastControl = id;
     CWnd* control = exchange->m_pDlgWnd->GetDlgItem(id);
     if (control == nullptr) {
         return;

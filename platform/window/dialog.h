@@ -11,6 +11,12 @@ class CDialog;
 struct CDataExchange {
     BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
     CDialog* m_pDlgWnd;
+    int m_idLastControl = IDC_STATIC;  // the control exchanged last
+    bool m_failed = false;
+
+    // A validation of the value just exchanged refused it (and has said why): the exchange
+    // fails, and the control exchanged last gets the focus with its text selected.
+    void Fail() { m_failed = true; }
 };
 
 class CDialog : public CWnd {
@@ -26,8 +32,9 @@ class CDialog : public CWnd {
     [[nodiscard]] bool Create(UINT templateId, CWnd* parent = nullptr);
     // Hides the window; a modal run returns result.
     void EndDialog(int result);
-    // Runs DoDataExchange; notifications from the controls are ignored meanwhile.
-    void UpdateData(BOOL saveAndValidate = TRUE);
+    // Runs DoDataExchange; notifications from the controls are ignored meanwhile. FALSE when a
+    // validation failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();

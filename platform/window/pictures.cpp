@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "host_path.h"
 #include "window_objects.h"
 
 namespace {
@@ -42,7 +41,7 @@ HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) 
     if (name == nullptr || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
         return nullptr;
     }
-    QString path = QString::fromLocal8Bit(HostPath(name));
+    QString path = QFile::decodeName(name);
     if (!RowsInsideFile(path)) {
         return nullptr;
     }

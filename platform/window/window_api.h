@@ -63,6 +63,9 @@ constexpr UINT IMAGE_BITMAP = 0;
 constexpr UINT LR_LOADFROMFILE = 0x0010;
 constexpr UINT LR_CREATEDIBSECTION = 0x2000;
 
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
@@ -82,8 +85,8 @@ inline const wchar_t* MAKEINTRESOURCEW(WORD id) {
     return reinterpret_cast<const wchar_t*>(static_cast<std::uintptr_t>(id));
 }
 
-// Loads a BMP file (1, 4, 8, 24 or 32 bits per pixel, RLE too) with LR_LOADFROMFILE; the path's
-// backslashes are taken as separators. Returns null when the file is missing or unreadable.
+// Loads a BMP file (1, 4, 8, 24 or 32 bits per pixel, RLE too) with LR_LOADFROMFILE; the name is
+// the file's path as the host writes it. Returns null when the file is missing or unreadable.
 // A bitmap handed to a button with BM_SETIMAGE belongs to the button from then on.
 HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, int height,
                   UINT flags);
@@ -91,6 +94,9 @@ HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, in
 HICON LoadIconW(HINSTANCE instance, const wchar_t* resource);
 int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferSize);
 int GetSystemMetrics(int index);
+// A modal box with one line of text and an OK button, over the owner window (or none); returns
+// IDOK when it is closed.
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 // A null window takes no message and answers 0.
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void DrawIcon(HDC context, int x, int y, HICON icon);

@@ -47,7 +47,7 @@ class DrillEngineTest : public ::testing::Test {
         activeList = ActiveList{};
         settings = Settings{};
         drillEngine = DrillEngine{};
-        std::strcpy(settings.appFolder, "/app");
+        settings.appFolder = "/app";
         BuildLetterTable();
         SeedRandom(1);
     }
@@ -81,8 +81,7 @@ TEST_F(DrillEngineTest, BeginShowsTheCharacterAndStartsItsSound) {
     settings.pictureOn = 1;
     settings.soundOn = 1;
     drillEngine.Begin(view);
-    EXPECT_THAT(view.requests,
-                ElementsAre("picture /app\\letters\\Q.bmp", "wave Q.wav background"));
+    EXPECT_THAT(view.requests, ElementsAre("picture /app/letters/Q.bmp", "wave Q.wav background"));
     EXPECT_EQ(drillEngine.ticks, 3);
     EXPECT_EQ(drillEngine.remaining, 40);
 
@@ -90,7 +89,7 @@ TEST_F(DrillEngineTest, BeginShowsTheCharacterAndStartsItsSound) {
     settings.pictureOn = 0;
     settings.soundOn = 0;
     drillEngine.Begin(view);
-    EXPECT_THAT(view.requests, ElementsAre("picture /app\\blank.bmp"));
+    EXPECT_THAT(view.requests, ElementsAre("picture /app/blank.bmp"));
 }
 
 TEST_F(DrillEngineTest, SoundRepeatsOnEverySixthTickAndAnswersDoNotResetTheCount) {
@@ -168,7 +167,7 @@ TEST_F(DrillEngineTest, RightAnswerWithSoundOnCostsTwoSeconds) {
     drillEngine.remaining = 5;
     drillEngine.Answer(view, "q");
     EXPECT_THAT(view.requests,
-                ElementsAre("tick 1000", "wave correct.wav wait", "picture /app\\letters\\Q.bmp",
+                ElementsAre("tick 1000", "wave correct.wav wait", "picture /app/letters/Q.bmp",
                             "wave Q.wav background", "tick 1000", "clear"));
     EXPECT_EQ(Shown().correct, 1);
     EXPECT_EQ(Shown().wrong, 0);
@@ -181,7 +180,7 @@ TEST_F(DrillEngineTest, RightAnswerWithSoundOffCostsOneSecond) {
     drillEngine.remaining = 5;
     drillEngine.Answer(view, "Q");
     EXPECT_THAT(view.requests, ElementsAre("tick 1000", "wave correct.wav wait",
-                                           "picture /app\\blank.bmp", "tick 1000", "clear"));
+                                           "picture /app/blank.bmp", "tick 1000", "clear"));
     EXPECT_EQ(drillEngine.remaining, 4);
 }
 
@@ -230,7 +229,7 @@ TEST_F(DrillEngineTest, EmptyListShowsBlankPlaysNothingAndCountsNothing) {
     settings.soundOn = 1;
     drillEngine.remaining = 10;
     drillEngine.Begin(view);
-    EXPECT_THAT(view.requests, ElementsAre("picture /app\\blank.bmp"));
+    EXPECT_THAT(view.requests, ElementsAre("picture /app/blank.bmp"));
 
     for (int i = 0; i < 8; ++i) {
         EXPECT_THAT(TickRequests(), ElementsAre("tick 1000"));
@@ -258,9 +257,9 @@ TEST_F(DrillEngineTest, RedrawAfterRebuildShowsACharacterOfTheNewList) {
     ASSERT_GE(drillEngine.current, 0);
     ASSERT_LT(drillEngine.current, 2);
     const std::string letter(1, Shown().letter);
-    const std::string picture = letter == "b" ? "letters\\bs.bmp" : "letters\\7.bmp";
+    const std::string picture = letter == "b" ? "letters/bs.bmp" : "letters/7.bmp";
     EXPECT_THAT(view.requests,
-                ElementsAre("picture /app\\" + picture, "wave " + letter + ".wav background"));
+                ElementsAre("picture /app/" + picture, "wave " + letter + ".wav background"));
     EXPECT_EQ(drillEngine.ticks, 3);
     EXPECT_EQ(drillEngine.remaining, 50);
 }
@@ -276,7 +275,7 @@ TEST_F(DrillEngineTest, PositionBeyondARebuiltListIsNeverJudgedOrShown) {
     drillEngine.ticks = 5;
     Tick();
     EXPECT_THAT(view.requests, ElementsAre("tick 1000", "clear", "tick 1000"));
-    EXPECT_EQ(drillEngine.PicturePath(), "/app\\blank.bmp");
+    EXPECT_EQ(drillEngine.PicturePath(), "/app/blank.bmp");
     EXPECT_EQ(activeList.slots[20].correct, 0);
     EXPECT_EQ(activeList.slots[20].wrong, 0);
 }
@@ -314,16 +313,16 @@ TEST_F(DrillEngineTest, PickNextDrawsAgainOnTheTopValue) {
     EXPECT_EQ(drillEngine.current, static_cast<int>(redrawn / 32767.0 * 62));
 }
 
-TEST_F(DrillEngineTest, PicturePathIsCutTo199Characters) {
+// A folder of any length, whose names may hold backslashes, gives the whole path.
+TEST_F(DrillEngineTest, PicturePathIsWholeWhateverTheFolder) {
     UseLetters("Q");
     settings.pictureOn = 1;
-    EXPECT_EQ(drillEngine.PicturePath(), "/app\\letters\\Q.bmp");
+    EXPECT_EQ(drillEngine.PicturePath(), "/app/letters/Q.bmp");
 
-    std::memset(settings.appFolder, 'x', 250);
-    settings.appFolder[250] = '\0';
-    EXPECT_EQ(drillEngine.PicturePath(), std::string(199, 'x'));
+    settings.appFolder = "/" + std::string(4000, 'x') + "/a\\b";
+    EXPECT_EQ(drillEngine.PicturePath(), settings.appFolder + "/letters/Q.bmp");
     settings.pictureOn = 0;
-    EXPECT_EQ(drillEngine.PicturePath(), std::string(199, 'x'));
+    EXPECT_EQ(drillEngine.PicturePath(), settings.appFolder + "/blank.bmp");
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct PositionCase {
 
 TEST_F(LetterTableTest, PositionsHoldTheirCharacterAndFileNames) {
     const std::vector<PositionCase> cases = {
-        {0, 'A', "letters\\A.bmp", "A.wav"},   {25, 'Z', "letters\\Z.bmp", "Z.wav"},
-        {26, '0', "letters\\0.bmp", "0.wav"},  {35, '9', "letters\\9.bmp", "9.wav"},
-        {36, 'a', "letters\\as.bmp", "a.wav"}, {61, 'z', "letters\\zs.bmp", "z.wav"},
+        {0, 'A', "letters/A.bmp", "A.wav"},   {25, 'Z', "letters/Z.bmp", "Z.wav"},
+        {26, '0', "letters/0.bmp", "0.wav"},  {35, '9', "letters/9.bmp", "9.wav"},
+        {36, 'a', "letters/as.bmp", "a.wav"}, {61, 'z', "letters/zs.bmp", "z.wav"},
     };
     for (const PositionCase& c : cases) {
         const LetterEntry& entry = letterTable.entries[c.position];
@@ -85,7 +85,7 @@ TEST_F(LetterTableTest, ActiveSlotsAreFullCopiesOfTheEntries) {
     letterTable.entries[36 + 'q' - 'a'].enabled = 0;
     const LetterEntry& slot = activeList.slots[0];
     EXPECT_EQ(slot.letter, 'q');
-    EXPECT_STREQ(slot.picture, "letters\\qs.bmp");
+    EXPECT_STREQ(slot.picture, "letters/qs.bmp");
     EXPECT_STREQ(slot.sound, "q.wav");
     EXPECT_EQ(slot.enabled, 1);
 }

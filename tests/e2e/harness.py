@@ -394,6 +394,40 @@ def inked_runs(ink):
     return runs
 
 
+def is_colon_column(ink, x, top, bottom):
+    """Whether the column holds a piece of a colon: two bands of ink of about one length, the
+    first starting below the digits' top, the second ending on their baseline."""
+    inked = [y for y, row in enumerate(ink) if row[x] > INK]
+    gaps = [i for i, (y, next_y) in enumerate(zip(inked, inked[1:])) if next_y - y > 1]
+    if len(gaps) != 1 or inked[0] - top < 2 or inked[-1] < bottom - 1:
+        return False
+    first, second = gaps[0] + 1, len(inked) - gaps[0] - 1
+    return abs(first - second) <= 1
+
+
+def split_off_colons(ink, runs, top, bottom, digit_width):
+    """The runs, with each colon that touches a digit cut off as a run of its own; only a run
+    wider than two digits can hold one."""
+    pieces = []
+    for start, end in runs:
+        if end - start <= 2 * digit_width:
+            pieces.append((start, end))
+            continue
+        x = piece = start
+        while x < end:
+            if not is_colon_column(ink, x, top, bottom):
+                x += 1
+                continue
+            colon_end = x
+            while colon_end < end and is_colon_column(ink, colon_end, top, bottom):
+                colon_end += 1
+            pieces += [(piece, x)] if x > piece else []
+            pieces.append((x, colon_end))
+            x = piece = colon_end
+        pieces += [(piece, end)] if piece < end else []
+    return pieces
+
+
 def top_row(ink, start, end):
     return min(y for y, row in enumerate(ink) if max(row[start:end]) > INK)
 
@@ -446,8 +480,9 @@ def read_clock(rows):
     """The clock's text in a capture of its field, read as hours, minutes and seconds of two
     digits each; "" when the field is blank.
 
-    Colons are the ink that starts well below the digits' top. The two digits of a group may
-    touch; they are then cut at the faintest column of the group's middle third. Each digit is
+    Colons are the ink that starts well below the digits' top, cut off from a digit they touch.
+    The two digits of a group may touch; they are then cut at the faintest column of the group's
+    middle third. Each digit is
     the closest one in whichever clock font fits the whole text best."""
     ink = to_ink(rows)
     runs = inked_runs(ink)
@@ -455,6 +490,11 @@ def read_clock(rows):
         return ""
     top = min(top_row(ink, *run) for run in runs)
     bottom = max(y for y, row in enumerate(ink) if max(row) > INK)
+    fonts = list(filter(os.path.exists, CLOCK_FONTS))
+    if not fonts:
+        raise LookupError(f"none of the clock fonts {CLOCK_FONTS} is installed")
+    digit_width = max(len(glyph[0]) for font in fonts for glyph in clock_glyphs(font).values())
+    runs = split_off_colons(ink, runs, top, bottom, digit_width)
     groups = [[]]
     for run in runs:
         if top_row(ink, *run) - top >= max(2, (bottom - top) // 6):
@@ -473,7 +513,7 @@ def read_clock(rows):
             return f"<unreadable: {len(groups)} groups of {[len(g) for g in groups]} parts>"
         digits += [cut_glyph(ink, *run) for run in group]
     readings = []
-    for font in filter(os.path.exists, CLOCK_FONTS):
+    for font in fonts:
         text, cost = "", 0.0
         for position, glyph in enumerate(digits):
             distance, digit = min((glyph_distance(glyph, template), digit)
@@ -481,8 +521,6 @@ def read_clock(rows):
             text += (":" if position in (2, 4) else "") + digit
             cost += distance
         readings.append((cost, text))
-    if not readings:
-        raise LookupError(f"none of the clock fonts {CLOCK_FONTS} is installed")
     return min(readings)[1]
 
 
@@ -492,14 +530,15 @@ def read_clock(rows):
 class Program:
     """One run of the installed program from a private copy of the stage folder.
 
-    The copy lives in <root>/app, so the program is <root>/app/bin/dudevar, its report file
-    <root>/app/report.txt and its hive <root>/config/dudevar/system.reg.
+    The copy lives in <root>/<app_path> ("app" unless given), so the program is
+    <root>/app/bin/dudevar, its report file <root>/app/report.txt and its hive
+    <root>/config/dudevar/system.reg.
     """
 
-    def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False):
+    def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app"):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
-        self.app = self.root / "app"
+        self.app = self.root / app_path
         shutil.copytree(stage, self.app, symlinks=True)
         self.program = self.app / "bin" / "dudevar"
         self.report = self.app / "report.txt"
@@ -548,6 +587,11 @@ class Program:
         found = wait_for(lambda: self.alive_or_fail() and self.windows(caption),
                          f'window "{caption}"')
         return Window(self.x_server, found[0], template_name)
+
+    def message_box(self, caption):
+        """The id of the program's visible message box with that caption, once it shows."""
+        return wait_for(lambda: self.alive_or_fail() and self.windows(caption),
+                        f'message box "{caption}"')[0]
 
     def wait_hidden(self, template_name):
         caption = CAPTIONS[template_name]

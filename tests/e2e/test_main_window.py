@@ -1,5 +1,6 @@
 # The main window end to end: answers typed and pasted, keys that are no answers, the clock,
 # Escape, and the pictures and sounds; the Setup, Report and About windows have their own tests.
+import re
 import unittest
 from pathlib import Path
 
@@ -55,6 +56,26 @@ class MainWindowTest(ProgramTestCase):
                  "the character's sound, the right-answer sound and the applause, in order")
         report.key("Return")
         self.assertEqual(program.wait_exit(), 0)
+
+    def test_an_install_in_a_long_folder_with_a_backslash_works_fully(self):
+        # 260 bytes and more before bin/, a backslash in a folder's name.
+        long_path = "/".join(["d" * 60] * 4) + "/my\\drill"
+        program = self.start(dict(characters_only("X"), MAX_TIMER=6), disk_audio=True,
+                             app_path=long_path)
+        folder = program.app / "bin"
+        self.assertGreater(len(str(folder)), 260)
+        character = wav_samples(folder / "X.wav")
+        main = program.window(MAIN)
+        wait_for(lambda: character in program.audio_bytes(), "the character's sound")
+        self.assertTrue(main.shows_image("IDC_PICTURE", image_pixels(folder / "letters/X.bmp")))
+        program.wait_first_tick(main)
+        stored = re.search(rb'"APP_FOLDER"="([^"]*)"', program.hive_bytes()).group(1)
+        self.assertEqual(stored.decode().replace("\\\\", "\\"), str(folder)[:199])
+
+        main.type("x")
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
 
 
 if __name__ == "__main__":

@@ -26,19 +26,19 @@ class ReportWindowTest(ProgramTestCase):
         self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
 
     def test_clock_runs_out_and_ok_ends_the_program(self):
-        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=3))
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=5))
         main = program.window(MAIN)
         readings = program.clock_readings(main,
                                           until=lambda readings: readings[-1] == "00:00:00")
         self.assertEqual([text for text in readings if text],
-                         ["00:00:02", "00:00:01", "00:00:00"])
+                         ["00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00"])
 
         program.window(REPORT).click("IDOK")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(report_blocks(program.report_bytes()), [b""])
 
     def test_escape_hides_the_report_and_the_program_runs_on(self):
-        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=2))
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=5))
         program.window(REPORT).key("Escape")
         program.wait_hidden(REPORT)
         program.alive_or_fail()

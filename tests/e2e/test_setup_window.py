@@ -3,7 +3,7 @@
 import unittest
 
 from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
-                     report_blocks)
+                     report_blocks, wait_for)
 
 
 class SetupWindowTest(ProgramTestCase):
@@ -56,6 +56,35 @@ class SetupWindowTest(ProgramTestCase):
         program.window(REPORT).key("Return")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
+
+    def test_a_max_time_under_five_seconds_never_locks_the_drill(self):
+        # Stored, it is not run: the clock counts down from the default, and Setup shows it.
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=0))
+        main = program.window(MAIN)
+        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:58")
+        self.assertEqual([text for text in readings if text], ["00:04:59", "00:04:58"])
+        self.assertFalse(program.windows("Report"))
+        setup = self.open_setup(program, main)
+        setup.click("IDC_MAX_TIME")
+        setup.key("ctrl+a", "ctrl+c")
+        wait_for(lambda: self.x_server.clipboard() == "00:00:00", "Max Time 00:00:00")
+
+        # Typed, OK refuses it with a message and the window stays open, the text selected.
+        for clear in ([], ["Delete"]):
+            setup.key("ctrl+a", *clear)
+            setup.click("IDOK")
+            box = program.message_box("Max Time")
+            self.x_server.xdotool("windowfocus", "--sync", box)
+            self.x_server.xdotool("key", "Return")
+            wait_for(lambda: not program.windows("Max Time"), "the message box to close")
+            self.assertTrue(program.windows("Setup"))
+        self.assertEqual(hive_numbers(program.hive_bytes())["MAX_TIMER"], 0)
+
+        setup.type("0:00:09")  # replaces the selected text
+        setup.click("IDOK")
+        program.wait_hidden(SETUP)
+        self.assertEqual(hive_numbers(program.hive_bytes())["MAX_TIMER"], 9)
+        program.clock_readings(main, until=lambda readings: readings[-1] == "00:00:08")
 
 
 if __name__ == "__main__":

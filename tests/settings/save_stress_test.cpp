@@ -27,7 +27,7 @@ constexpr char kOtherKey[] =
 // Every saved number, and the folder text, carry the round.
 void FillAllWith(std::int32_t round) {
     settings.pictureOn = settings.soundOn = settings.useTimer = settings.maxTimer = round;
-    std::snprintf(settings.appFolder, sizeof settings.appFolder, "/folder/%d", round);
+    settings.appFolder = "/folder/" + std::to_string(round);
     for (LetterEntry& entry : letterTable.entries) {
         entry.enabled = round;
     }

@@ -9,6 +9,6 @@
 int main() {
     BuildLetterTable();
     int result = LoadSettings();
-    std::printf("%d\n%s\n%s\n", result, settings.appFolder, settings.reportPath);
+    std::printf("%d\n%s\n%s\n", result, settings.appFolder.c_str(), settings.reportPath.c_str());
     return 0;
 }

@@ -80,7 +80,7 @@ TEST_F(SettingsStore, LoadFillsAnEmptyKeyWithTheDefaults) {
     }
     const std::filesystem::path folder = ExecutableFolder();
     EXPECT_EQ(settings.appFolder, folder.string());
-    EXPECT_EQ(settings.reportPath, folder.parent_path().string() + "\\report.txt");
+    EXPECT_EQ(settings.reportPath, folder.parent_path().string() + "/report.txt");
     EXPECT_EQ(temp.Read(), HiveWithSettingsKey(
                                SavedLines(folder.string(), 1, 1, 1, 300, [](int) { return 1; })) +
                                kNeighbours);
@@ -92,7 +92,7 @@ TEST_F(SettingsStore, SaveWritesTheFieldsAsHeldOverTheValuesInPlace) {
     settings.soundOn = 5;
     settings.useTimer = -1;
     settings.maxTimer = 90;
-    std::snprintf(settings.appFolder, sizeof settings.appFolder, "/opt/dudevar/bin");
+    settings.appFolder = "/opt/dudevar/bin";
     letterTable.entries[0].enabled = 0;
     letterTable.entries[61].enabled = 2;
 
@@ -128,8 +128,8 @@ TEST_F(SettingsStore, LoadAndSaveFailWithoutTheKeyAndChangeNothing) {
         EXPECT_EQ(settings.useTimer, 0);
         EXPECT_EQ(settings.maxTimer, 0);
         EXPECT_EQ(drillEngine.remaining, 0);
-        EXPECT_STREQ(settings.appFolder, "");
-        EXPECT_STREQ(settings.reportPath, "");
+        EXPECT_EQ(settings.appFolder, "");
+        EXPECT_EQ(settings.reportPath, "");
         for (const LetterEntry& entry : letterTable.entries) {
             EXPECT_EQ(entry.enabled, 1) << entry.letter;
         }
@@ -198,49 +198,55 @@ TEST(FormReportPath, PutsTheReportInTheFolderAboveTheAppFolder) {
         const char* reportPath;
     };
     const Case cases[] = {
-        {"C:\\Apps\\Drill", "C:\\Apps\\report.txt"},
-        {"C:\\Drill", "C:\\report.txt"},
-        {"C:\\", "C:\\report.txt"},
-        {"Drill", "Drill\\report.txt"},
-        {"/opt/dudevar/bin", "/opt/dudevar\\report.txt"},
-        {"/opt/a\\b", "/opt\\report.txt"},  // a slash wins over any backslash after it
-        {"/", "\\report.txt"},
-        {"", "\\report.txt"},
+        {"/opt/dudevar/bin", "/opt/dudevar/report.txt"},
+        {"/opt/a\\b", "/opt/report.txt"},  // a slash wins over any backslash after it
+        {"/opt/a\\b/bin", "/opt/a\\b/report.txt"},
+        {"/bin", "/report.txt"},
+        {"/", "/report.txt"},
+        {"Apps\\Drill", "Apps/report.txt"},  // no slash: cut at the last backslash
+        {"Drill", "Drill/report.txt"},
+        {"", "/report.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appFolder);
-        std::snprintf(settings.appFolder, sizeof settings.appFolder, "%s", c.appFolder);
+        settings.appFolder = c.appFolder;
         FormReportPath();
-        EXPECT_STREQ(settings.reportPath, c.reportPath);
+        EXPECT_EQ(settings.reportPath, c.reportPath);
     }
 }
 
 // The paths come from the running executable: a copy of a small program that loads the
-// settings is run from folders chosen so that its own path has a given length.
-TEST_F(SettingsStore, PathsComeFromTheExecutableUnlessItsPathIsTooLong) {
+// settings is run from folders of any length, whose names may hold backslashes. The paths it uses
+// are whole; the stored APP_FOLDER, which nothing reads, holds the first 199 characters.
+TEST_F(SettingsStore, PathsComeWholeFromTheExecutableWhateverItsFolder) {
     const std::string probe = "settings_probe";
+    // A folder below the temporary root such that the probe's path has the given length, made of
+    // names of at most 200 bytes.
     auto FolderForPathLength = [&](std::size_t length) {
-        return temp.root / std::string(length - temp.root.string().size() - 2 - probe.size(), 'd');
+        std::filesystem::path folder = temp.root;
+        std::size_t left = length - temp.root.string().size() - 1 - probe.size();
+        while (left > 0) {
+            std::size_t name = left - 1 <= 200 ? left - 1 : 150;
+            folder /= std::string(name, 'd');
+            left -= name + 1;
+        }
+        return folder;
     };
-    struct Case {
-        std::filesystem::path folder;
-        std::string appFolder;
-        std::string reportPath;
+    const std::filesystem::path backslashes = temp.root / "my\\drill" / "bin\\";
+    const std::filesystem::path cases[] = {
+        temp.root / "opt/dudevar/bin",
+        FolderForPathLength(199),
+        FolderForPathLength(200),
+        FolderForPathLength(4000),
+        backslashes,
     };
-    const Case cases[] = {
-        {temp.root / "opt/dudevar/bin", (temp.root / "opt/dudevar/bin").string(),
-         (temp.root / "opt/dudevar").string() + "\\report.txt"},
-        {FolderForPathLength(199), FolderForPathLength(199).string(),
-         temp.root.string() + "\\report.txt"},
-        {FolderForPathLength(200), "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
+    for (const std::filesystem::path& folder : cases) {
+        SCOPED_TRACE(folder.string().size());
         temp.Write(HiveWithSettingsKey(""));
-        std::filesystem::create_directories(c.folder);
-        std::filesystem::copy_file(SETTINGS_PROBE, c.folder / probe);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(SETTINGS_PROBE, folder / probe);
 
-        FILE* run = popen((c.folder / probe).c_str(), "r");
+        FILE* run = popen(("'" + (folder / probe).string() + "'").c_str(), "r");
         ASSERT_NE(run, nullptr);
         std::string output;
         char buffer[512];
@@ -249,12 +255,46 @@ TEST_F(SettingsStore, PathsComeFromTheExecutableUnlessItsPathIsTooLong) {
         }
         EXPECT_EQ(pclose(run), 0);
 
-        EXPECT_EQ(output, "0\n" + c.appFolder + "\n" + c.reportPath + "\n");
+        const std::string appFolder = folder.string();
+        const std::string reportPath = folder.parent_path().string() + "/report.txt";
+        EXPECT_EQ(output, "0\n" + appFolder + "\n" + reportPath + "\n");
         std::optional<HiveValue> stored = StoredValue(temp.Path(), "APP_FOLDER");
         ASSERT_TRUE(stored);
-        EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()), c.appFolder + '\0');
+        EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()),
+                  appFolder.substr(0, 199) + '\0');
         EXPECT_EQ(StoredNumber(temp.Path(), "MAX_TIMER"), 300)
             << "the rest loads and saves as usual";
+    }
+}
+
+// A countdown too short to reach Setup is stored but not run: with the clock on, the run counts
+// down from the default instead; with the clock off nothing changes.
+TEST_F(SettingsStore, StoredMaxTimeUnderFiveSecondsWithTheClockOnRunsTheDefault) {
+    struct Case {
+        const char* stored;
+        std::int32_t maxTimer;
+        std::int32_t remaining;
+    };
+    const Case cases[] = {
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=dword:00000000\r\n", 0, 300},
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=dword:00000001\r\n", 1, 300},
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=dword:00000004\r\n", 4, 300},
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=dword:ffffffff\r\n", -1, 300},
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=hex(4):\r\n", 0, 300},
+        {"\"USE_TIMER\"=dword:00000002\r\n\"MAX_TIMER\"=dword:00000000\r\n", 0, 300},
+        {"\"USE_TIMER\"=dword:00000001\r\n\"MAX_TIMER\"=dword:00000005\r\n", 5, 5},
+        {"\"USE_TIMER\"=dword:00000000\r\n\"MAX_TIMER\"=dword:00000000\r\n", 0, 0},
+        {"\"USE_TIMER\"=dword:00000000\r\n\"MAX_TIMER\"=dword:ffffffff\r\n", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ResetRecords();
+        temp.Write(HiveWithSettingsKey(c.stored));
+
+        EXPECT_EQ(LoadSettings(), 0);
+        EXPECT_EQ(settings.maxTimer, c.maxTimer);
+        EXPECT_EQ(drillEngine.remaining, c.remaining);
+        EXPECT_EQ(StoredNumber(temp.Path(), "MAX_TIMER"), c.maxTimer) << "stored as it was";
     }
 }
 

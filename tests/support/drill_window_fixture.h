@@ -45,8 +45,8 @@ class DrillWindowTest : public testing::Test {
         settings.soundOn = 0;
         settings.useTimer = 1;
         settings.maxTimer = 300;
-        std::snprintf(settings.appFolder, sizeof settings.appFolder, "%s", (root / "app").c_str());
-        std::snprintf(settings.reportPath, sizeof settings.reportPath, "%s", ReportPath().c_str());
+        settings.appFolder = (root / "app").string();
+        settings.reportPath = ReportPath().string();
         drillEngine = DrillEngine{};
         drillEngine.remaining = settings.maxTimer;
         BuildActiveList();

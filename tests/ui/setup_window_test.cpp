@@ -1,7 +1,11 @@
 // Tests of the Setup window opened from the main window's Setup button: filling from the
 // settings, OK (applied, saved, active list rebuilt, picture redrawn), Cancel and Select All.
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
 
 #include "bmp_file.h"
 #include "drill_window_fixture.h"
@@ -147,6 +151,99 @@ INSTANTIATE_TEST_SUITE_P(Settings, SetupOkTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "WithHive" : "WithoutHive";
                          });
+
+// Closes every message box that opens while it lives, keeping the boxes' texts.
+class MessageBoxCloser {
+  public:
+    MessageBoxCloser() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+
+    std::vector<std::string> texts;
+
+  private:
+    QTimer timer_;
+};
+
+// A Max Time under five seconds would end every later run before Setup could be reached: OK
+// refuses it, says why, and leaves the window open with the text selected and nothing changed.
+TEST_F(SetupWindowTest, OkRefusesAMaxTimeUnderFiveSecondsAndStaysOpenWithTheTextSelected) {
+    const std::optional<std::string> hiveBefore = ReadFileBytes(HivePath());
+    const std::string nines(5000, '9');
+    for (const std::string& text : {std::string(), std::string("0"), std::string("0:00:04"),
+                                    std::string("-5"), std::string("abc"), nines}) {
+        SCOPED_TRACE(text.substr(0, 10));
+        PressSetupButton();
+        ClickSetup(CharacterBoxName(kQ));
+        MaxTimeBox()->setText(QString::fromStdString(text));
+        MessageBoxCloser closer;
+        ClickSetup("IDOK");
+
+        EXPECT_EQ(closer.texts, std::vector<std::string>{"Max Time must be at least 00:00:05."});
+        EXPECT_TRUE(DialogWidget("IDD_SETUP")->isVisible());
+        EXPECT_EQ(setupShowing, 1);
+        EXPECT_EQ(DialogWidget("IDD_SETUP")->focusWidget(), MaxTimeBox());
+        EXPECT_EQ(MaxTimeBox()->selectedText().toStdString(), text);
+        EXPECT_EQ(settings.maxTimer, 300);
+        EXPECT_EQ(drillEngine.remaining, 300);
+        EXPECT_EQ(letterTable.entries[kQ].enabled, 1);
+        EXPECT_EQ(ReadFileBytes(HivePath()), hiveBefore);
+    }
+
+    MaxTimeBox()->setText("0:00:05");
+    MessageBoxCloser closer;
+    ClickSetup("IDOK");
+    EXPECT_TRUE(closer.texts.empty());
+    EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
+    EXPECT_EQ(settings.maxTimer, 5);
+    EXPECT_EQ(StoredNumber("MAX_TIMER"), 5);
+}
+
+// OK draws a new character only when the one shown left the list or its place holds another one
+// now; otherwise the picture (and the sound) stay as they were.
+TEST_F(SetupWindowTest, OkDrawsAnewOnlyWhenTheCharacterShownIsNoLongerAtItsPlace) {
+    struct Case {
+        const char* before;  // letters taking part, and the position shown
+        int current;
+        const char* after;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"ABC", 1, "ABC", false}, {"ABC", 1, "ABCz", false}, {"ABC", 1, "BC", true},
+        {"ABC", 2, "AB", true},   {"", 0, "A", true},
+    };
+    const QRgb colour = qRgb(0, 150, 0);
+    for (const LetterEntry& entry : letterTable.entries) {
+        std::ofstream(root / "app" / std::filesystem::path(entry.picture), std::ios::binary)
+            << SolidBmp(8, 8, colour);
+    }
+    auto enableOnly = [](const std::string& letters) {
+        for (LetterEntry& entry : letterTable.entries) {
+            entry.enabled = letters.find(entry.letter) == std::string::npos ? 0 : 1;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        enableOnly(c.before);
+        BuildActiveList();
+        drillEngine.current = c.current;
+        enableOnly(c.after);
+        PressSetupButton();
+        // Only a redraw can put a picture on the button now.
+        SendMessageA(window->GetDlgItem(IDC_PICTURE), BM_SETIMAGE, IMAGE_BITMAP, 0);
+        ClickSetup("IDOK");
+
+        QImage shown = ControlWidget<QPushButton>("IDD_MAIN", "IDC_PICTURE")->grab().toImage();
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2) == colour, c.redraws);
+    }
+}
 
 TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     settings.useTimer = 0;  // ticks leave the countdown alone

@@ -235,14 +235,15 @@ TEST_F(SoundTest, UnreadableFileWithNoDefaultPlaysNothing) {
     EXPECT_TRUE(Played().empty());
 }
 
-TEST_F(SoundTest, FileNamesMatchIgnoringLetterCase) {
+TEST_F(SoundTest, FileNamesMatchIgnoringLetterCaseInAnyFolder) {
     UseDiskDriver();
     Samples sound = Signal(kRate / 10, 3000);
-    WriteWav(dir_ / "Q.wav", sound);
+    fs::create_directory(dir_ / "my\\sounds");  // a backslash is part of a name, not a separator
+    WriteWav(dir_ / "my\\sounds" / "Q.wav", sound);
 
-    // Exact name, small letter, and the program's own '\' separator.
-    for (std::string name : {"/Q.wav", "/q.wav", "\\q.WAV"}) {
-        EXPECT_EQ(sndPlaySoundA((dir_.string() + name).c_str(), SND_FILENAME), TRUE) << name;
+    for (std::string name : {"/Q.wav", "/q.wav", "/q.WAV"}) {
+        name = dir_.string() + "/my\\sounds" + name;
+        EXPECT_EQ(sndPlaySoundA(name.c_str(), SND_FILENAME), TRUE) << name;
         Samples played = Played();
         EXPECT_EQ(Slice(played, 0, sound.size()), sound) << name;
     }

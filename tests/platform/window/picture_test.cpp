@@ -195,14 +195,13 @@ TEST(Pictures, BmpFilesOfEveryDepthAndBothRunLengthCodingsLoadWithTheirPixels) {
         {"RLE4, 10 x 2", Rle4Bmp()},
     };
     TempFolder folder;
-    fs::create_directory(folder.path / "letters");
+    fs::create_directory(folder.path / "my\\letters");  // a backslash is part of a name
     PictureDialog shown;
     ASSERT_NE(shown.button, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.Write("letters/picture.bmp", c.bmp.bytes);
-        // The program's paths use backslashes.
-        HANDLE picture = LoadPicture(folder.path.string() + "\\letters\\picture.bmp");
+        folder.Write("my\\letters/picture.bmp", c.bmp.bytes);
+        HANDLE picture = LoadPicture(folder.path.string() + "/my\\letters/picture.bmp");
         ASSERT_NE(picture, nullptr);
         shown.SetPicture(picture);
         EXPECT_TRUE(shown.Shows(c.bmp.pixels));

@@ -1,0 +1,17 @@
+// MessageBoxA on the toolkit's message box.
+#include <QMessageBox>
+
+#include "text_bytes.h"
+#include "window_state.h"
+
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
+    WindowState* ownerState = WindowState::Of(owner);
+    QMessageBox box(ownerState != nullptr ? ownerState->widget : nullptr);
+    box.setWindowTitle(ToolkitText(caption != nullptr ? caption : ""));
+    box.setText(ToolkitText(text != nullptr ? text : ""));
+    box.setIcon((type & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? QMessageBox::Warning
+                                                                  : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}
