@@ -10,7 +10,7 @@ test)
     packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm
               python3 xvfb xdotool x11-utils xclip imagemagick libxcb-xtest0-dev) ;;
 assets)
-    packages=(imagemagick sox espeak-ng fonts-sil-andika python3) ;;
+    packages=(imagemagick sox flite fonts-sil-andika python3) ;;
 *)
     packages=("${build[@]}") ;;
 esac
