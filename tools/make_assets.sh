@@ -97,13 +97,12 @@ convert "$work/guide.png" -type Palette -colors 256 -compress RLE BMP3:assets/bl
 to_wav=(-r 22050 -c 1 -b 16 -e signed-integer)
 
 # Spoken names of the capitals and digits; small letters share them (sound names ignore case).
-# Of Debian's English voices, Flite's kal16 is the one a speech recogniser understands best over a
-# range of loudness (tools/check_sounds.sh scores the shipped files). Each name keeps the voice's
-# own pause before and after it (about 0.2 s and 0.1 s): nothing is trimmed, so no soft first or
-# last sound is lost. All get one speech level, the highest that keeps every peak at or below
-# -1 dBFS.
+# Flite's slt voice: a natural woman's voice, no clipping, and among Debian's English voices one a
+# speech recogniser tells apart best (tools/check_sounds.sh scores the shipped files). Each name
+# keeps the voice's own pause before and after it: nothing is trimmed, so no soft first or last
+# sound is lost. All get one speech level, the highest that keeps every peak at or below -1 dBFS.
 for character in {A..Z} {0..9}; do
-    flite -voice kal16 -t "$character" -o "$work/voice.wav"
+    flite -voice slt -t "$character" -o "$work/voice.wav"
     sox -R "$work/voice.wav" "${to_wav[@]}" "$work/name-$character.wav"
 done
 while read -r spoken gain; do
