@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that are missing: those that building needs, with
 # "test" also those that testing needs, with "assets" only the tools that regenerate the committed
-# pictures and sounds. Safe to run again: installs nothing when all are there.
+# pictures and sounds, with "check-sounds" only those of tools/check_sounds.sh. Safe to run again:
+# installs nothing when all are there.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
@@ -10,7 +11,9 @@ test)
     packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm
               python3 xvfb xdotool x11-utils xclip imagemagick libxcb-xtest0-dev) ;;
 assets)
-    packages=(imagemagick sox espeak-ng fonts-sil-andika python3) ;;
+    packages=(imagemagick sox flite fonts-sil-andika python3) ;;
+check-sounds)
+    packages=(sox python3 pocketsphinx pocketsphinx-en-us) ;;
 *)
     packages=("${build[@]}") ;;
 esac

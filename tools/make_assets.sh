@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the committed pictures, sounds, icon and banner; the build only copies the results.
-# Needs ImageMagick, SoX, eSpeak NG, the Andika font and Python 3; installs any that is missing.
+# Needs ImageMagick, SoX, Flite, the Andika font and Python 3; installs any that is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -97,11 +97,19 @@ convert "$work/guide.png" -type Palette -colors 256 -compress RLE BMP3:assets/bl
 to_wav=(-r 22050 -c 1 -b 16 -e signed-integer)
 
 # Spoken names of the capitals and digits; small letters share them (sound names ignore case).
+# Flite's slt voice: a natural woman's voice, no clipping, and among Debian's English voices one a
+# speech recogniser tells apart best (tools/check_sounds.sh scores the shipped files). Each name
+# keeps the voice's own pause before and after it: nothing is trimmed, so no soft first or last
+# sound is lost. All get one speech level, the highest that keeps every peak at or below -1 dBFS.
 for character in {A..Z} {0..9}; do
-    espeak-ng -v en-us+f3 -s 115 -p 55 -w "$work/speech.wav" "$character"
-    sox -R "$work/speech.wav" "${to_wav[@]}" "assets/$character.wav" \
-        silence 1 0.01 0.1% reverse silence 1 0.01 0.1% fade q 0.04 reverse fade q 0.01 norm -1
+    flite -voice slt -t "$character" -o "$work/voice.wav"
+    sox -R "$work/voice.wav" "${to_wav[@]}" "$work/name-$character.wav"
 done
+while read -r spoken gain; do
+    sox -R "$spoken" "assets/${spoken##*/name-}" gain "$gain"
+done < <(python3 tools/assets/speech_level.py "$work"/name-*.wav | awk '
+    { spoken[NR] = $1; level[NR] = $2; room = $2 - $3; if (NR == 1 || room < least) least = room }
+    END { for (i = 1; i <= NR; i++) printf "%s %.2f\n", spoken[i], least - 1 - level[i] }')
 
 # Right answer: a rising three-note chime, each note a bell-like sine with its octave, fading out.
 notes=(1046.50 1318.51 1567.98)
