@@ -96,8 +96,13 @@ class Parse {
     // Records the first failure with the file and line; returns false.
     bool Fail(const std::string& reason) {
         if (error_.empty()) {
-            std::string line = at_ > 0 ? ":" + std::to_string(at_) : "";
-            error_ = std::string(fileName_) + line + ": " + reason;
+            error_ = fileName_;
+            if (at_ > 0) {
+                error_ += ':';
+                error_ += std::to_string(at_);
+            }
+            error_ += ": ";
+            error_ += reason;
         }
         return false;
     }
