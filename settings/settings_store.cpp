@@ -22,8 +22,8 @@ constexpr const char* kKeyPath = "SOFTWARE\\QUORVEX\\DUDEVAR";
 constexpr DWORD kPathLimit = 200;      // bytes for the executable's path and the work copy
 constexpr int kFirstSmallLetter = 36;  // table positions from here on hold 'a' to 'z'
 
-bool OpenSettingsKey(HKEY* key) {
-    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key) == ERROR_SUCCESS;
+LONG OpenSettingsKey(HKEY* key) {
+    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key);
 }
 
 // "A" to "Z" and "0" to "9" for the first 36 table entries, "as" to "zs" for the small letters.
@@ -43,6 +43,14 @@ void ReadNumber(HKEY key, const char* name, std::int32_t& field, std::int32_t fa
 
 void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
+}
+
+void WriteEnabledFlags(HKEY key) {
+    for (int position = 0; position < kLetterCount; ++position) {
+        char name[3];
+        ValueName(position, name);
+        WriteNumber(key, name, letterTable.entries[position].enabled);
+    }
 }
 
 // appFolder from the executable's path, then reportPath from appFolder. A path of 200
@@ -77,7 +85,7 @@ void FormReportPath() {
 
 int LoadSettings() {
     HKEY key;
-    if (!OpenSettingsKey(&key)) {
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
     FindPaths();
@@ -98,7 +106,7 @@ int LoadSettings() {
 
 int SaveSettings() {
     HKEY key;
-    if (!OpenSettingsKey(&key)) {
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
     RegSetValueExA(key, "APP_FOLDER", 0, REG_SZ, reinterpret_cast<const BYTE*>(settings.appFolder),
@@ -107,11 +115,17 @@ int SaveSettings() {
     WriteNumber(key, "SOUND", settings.soundOn);
     WriteNumber(key, "USE_TIMER", settings.useTimer);
     WriteNumber(key, "MAX_TIMER", settings.maxTimer);
-    for (int position = 0; position < kLetterCount; ++position) {
-        char name[3];
-        ValueName(position, name);
-        WriteNumber(key, name, letterTable.entries[position].enabled);
-    }
+    WriteEnabledFlags(key);
     RegCloseKey(key);
     return 0;
+}
+
+LONG SaveEnabledFlags() {
+    HKEY key;
+    const LONG opened = OpenSettingsKey(&key);
+    if (opened != ERROR_SUCCESS) {
+        return opened;
+    }
+    WriteEnabledFlags(key);
+    return RegCloseKey(key);
 }
