@@ -29,7 +29,7 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow("Right &below:", belowPercent_);
     form->addRow("Over each character's last &sessions:", sessions_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     storeButton_ = buttons->addButton("S&tore for the next drill", QDialogButtonBox::AcceptRole);
     storeButton_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +52,9 @@ void PractiseDialog::Choose() {
                              .arg(belowPercent_->value())
                              .arg(sessions_->value()));
     } else {
-        choice_->setText(QString("The next drill will ask only these %1 characters: %2")
+        choice_->setText(QString(chosen_.size() == 1 ? "The next drill will ask only %2."
+                                                     : "The next drill will ask only these %1 "
+                                                       "characters: %2.")
                              .arg(chosen_.size())
                              .arg(QString::fromStdString(CharacterList(chosen_))));
     }

@@ -50,7 +50,7 @@ ProgressChart::ProgressChart(QWidget* parent)
     character_->setPointsVisible(true);
     chart->addSeries(sessions_);
     chart->addSeries(character_);
-    timeAxis_->setFormat("d MMM");
+    timeAxis_->setTickCount(5);
     percentAxis_->setRange(0, 100);
     percentAxis_->setLabelFormat("%d %%");
     percentAxis_->setTickCount(6);
@@ -73,6 +73,9 @@ void ProgressChart::SetProgress(const Progress* progress) {
     if (!points.isEmpty()) {
         // A day either side, so single points do not sit on the frame.
         const qreal day = kSecondsPerDay * 1000.0;
+        // Hours too when the points lie within a few days, or the day labels would repeat.
+        timeAxis_->setFormat(points.back().x() - points.front().x() < 4 * day ? "d MMM hh:mm"
+                                                                              : "d MMM");
         timeAxis_->setRange(
             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(points.front().x() - day)),
             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(points.back().x() + day)));

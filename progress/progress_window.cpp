@@ -2,10 +2,12 @@
 // character.
 #include "progress_window.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -160,6 +162,9 @@ QWidget* ProgressWindow::MakeProgressPage() {
                     PickCharacter(model_->PositionAt(sorted_->mapToSource(current).row()));
                 }
             });
+    auto* copy = new QShortcut(QKeySequence::Copy, table_);
+    copy->setContext(Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &ProgressWindow::CopyTable);
     connect(sortBy_, &QComboBox::activated, this, &ProgressWindow::SortBy);
     connect(practise, &QPushButton::clicked, this, &ProgressWindow::Practise);
     connect(exportCsv, &QPushButton::clicked, this, &ProgressWindow::ExportCsv);
@@ -194,6 +199,19 @@ void ProgressWindow::PickCharacter(int position) {
     } else if (!current.isValid() || sorted_->mapToSource(current).row() != row) {
         table_->setCurrentIndex(sorted_->mapFromSource(model_->index(row, 0)));
     }
+}
+
+void ProgressWindow::CopyTable() {
+    QStringList lines;
+    for (int row = -1; row < sorted_->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kColumnCount; ++column) {
+            cells.append(row < 0 ? sorted_->headerData(column, Qt::Horizontal).toString()
+                                 : sorted_->index(row, column).data().toString());
+        }
+        lines.append(cells.join('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
 }
 
 void ProgressWindow::SortBy(int column) {

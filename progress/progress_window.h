@@ -32,6 +32,8 @@ class ProgressWindow : public QWidget {
     QWidget* MakeProgressPage();
     QString StatusText(std::int64_t unreadableBlocks) const;
     void PickCharacter(int position);
+    // The table as the view sorts it, with its titles, as tab-separated lines on the clipboard.
+    void CopyTable();
     void SortBy(int column);
     void Practise();
     void ExportCsv();

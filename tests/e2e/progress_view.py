@@ -4,7 +4,7 @@
 import subprocess
 from pathlib import Path
 
-from harness import WAIT_SECONDS, Window, wait_for
+from harness import WAIT_SECONDS, wait_for, window_geometry
 
 CAPTION = "dudevar progress"
 
@@ -38,26 +38,26 @@ class ProgressView:
         if self.process.poll() is not None:
             raise AssertionError(f"dudevar-progress ended with status {self.process.returncode}:"
                                  f" {self.process.stdout.read().decode(errors='replace')}")
-        try:
-            found = self.x_server.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
-                                          "--name", f"^{CAPTION}$").split()
-        except subprocess.CalledProcessError:  # nothing matches yet
-            return None
-        return int(found[0]) if found else None
+        found = self.windows(CAPTION)
+        return found[0] if found else None
 
     def key(self, *keys):
         self.x_server.xdotool("windowfocus", "--sync", self.id)
         self.x_server.xdotool("key", "--delay", 60, *keys)
 
+    def windows(self, caption):
+        """Ids of the program's visible windows with exactly that caption."""
+        try:
+            found = self.x_server.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                                          "--name", "").split()
+        except subprocess.CalledProcessError:  # nothing matches yet
+            return []
+        return [int(window) for window in found
+                if self.x_server.xdotool("getwindowname", window).rstrip("\n") == caption]
+
     def dialog(self, caption):
         """The id of the program's visible window with that caption, once it shows."""
-        def find():
-            try:
-                return self.x_server.xdotool("search", "--onlyvisible", "--pid",
-                                             self.process.pid, "--name", f"^{caption}$").split()
-            except subprocess.CalledProcessError:
-                return None
-        return int(wait_for(find, f'window "{caption}"')[0])
+        return wait_for(lambda: self.windows(caption), f'window "{caption}"')[0]
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", str(self.id), str(path)],
@@ -65,12 +65,10 @@ class ProgressView:
 
     def pixels(self):
         """(width, height, RGB bytes) of the window as the screen shows it."""
-        output = subprocess.run(["import", "-window", str(self.id), "-depth", "8", "-format",
-                                 "%w %h\n", "-write", "info:-", "rgb:-"],
-                                env=self.x_server.environment(), check=True,
-                                capture_output=True, timeout=WAIT_SECONDS).stdout
-        size, data = output.split(b"\n", 1)
-        width, height = map(int, size.split())
+        _, _, width, height = window_geometry(self.x_server, self.id)
+        data = subprocess.run(["import", "-window", str(self.id), "-depth", "8", "rgb:-"],
+                              env=self.x_server.environment(), check=True, capture_output=True,
+                              timeout=WAIT_SECONDS).stdout
         return width, height, data
 
     def close(self):

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -83,7 +84,7 @@ TEST_F(ProgressWindowTest, AReadErrorIsShownInsteadOfTheFigures) {
 
 TEST_F(ProgressWindowTest, TableListsTheCharactersAskedAndTheStatusCountsUnreadBlocks) {
     const auto window = Shown(TwoSessions());
-    const auto* table = window->findChild<QTableView*>();
+    auto* table = window->findChild<QTableView*>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Column(table, 0), (QStringList{"A", "g"}));
     EXPECT_EQ(Column(table, 1), (QStringList{"1", "2"}));
@@ -93,6 +94,14 @@ TEST_F(ProgressWindowTest, TableListsTheCharactersAskedAndTheStatusCountsUnreadB
 
     table->horizontalHeader()->setSortIndicator(4, Qt::AscendingOrder);  // percent, worst first
     EXPECT_EQ(Column(table, 0), (QStringList{"g", "A"}));
+    window->activateWindow();
+    table->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Character\tSessions\tRight\tWrong\tPercent\tLast asked\tChange\n"
+              "g\t2\t3\t2\t60\t1970-01-01 00:03\t\n"
+              "A\t1\t3\t1\t75\t1970-01-01 00:01\t\n");
 }
 
 TEST_F(ProgressWindowTest, KeysPickACharacterInTheGridTheTableAndTheChart) {
