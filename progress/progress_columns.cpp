@@ -47,7 +47,11 @@ std::string CellText(const CharacterFigures& figures, Column column) {
                                              : "";
         case Column::kChange: {
             const std::optional<int> change = Progress::Change(figures);
-            return change ? (*change > 0 ? "+" : "") + std::to_string(*change) : "";
+            if (!change) {
+                return "";
+            }
+            std::string text = *change > 0 ? "+" : "";
+            return text += std::to_string(*change);
         }
     }
     return "";
@@ -56,7 +60,8 @@ std::string CellText(const CharacterFigures& figures, Column column) {
 std::string SummaryTable(const Progress& progress) {
     std::string text;
     for (int column = 0; column < kColumnCount; ++column) {
-        text += (column > 0 ? "\t" : "") + std::string(ColumnTitle(static_cast<Column>(column)));
+        text += column > 0 ? "\t" : "";
+        text += ColumnTitle(static_cast<Column>(column));
     }
     text += '\n';
     for (const CharacterFigures& figures : progress.Characters()) {
@@ -64,7 +69,8 @@ std::string SummaryTable(const Progress& progress) {
             continue;
         }
         for (int column = 0; column < kColumnCount; ++column) {
-            text += (column > 0 ? "\t" : "") + CellText(figures, static_cast<Column>(column));
+            text += column > 0 ? "\t" : "";
+            text += CellText(figures, static_cast<Column>(column));
         }
         text += '\n';
     }
