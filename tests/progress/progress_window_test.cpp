@@ -3,7 +3,6 @@
 // size.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,15 +21,6 @@ namespace {
 
 class ProgressWindowTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "progress_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override { BuildLetterTable(); }
 
     // A 3/1 and g 1/2 in the first session, g 2/0 in the second.
