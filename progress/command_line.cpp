@@ -14,7 +14,6 @@ constexpr char kProgramName[] = "dudevar-progress";
 constexpr char kUsage[] =
     "usage: dudevar-progress [--summary [FILE...] | --practise [--below PERCENT] "
     "[--sessions N]]";
-constexpr int kMostSessions = 1000;
 
 // A whole number from first to last inclusive, or nothing.
 std::optional<int> NumberIn(const std::string& text, int first, int last) {
@@ -101,19 +100,20 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
         return Fail(err, "unknown option " + command + "; " + kUsage, 2);
     }
     int belowPercent = kDefaultBelowPercent;
-    int sessions = Progress::kDefaultRecentSessions;
+    int sessions = kRecentSessions;
     for (std::size_t i = 1; i < arguments.size(); i += 2) {
         const std::string& option = arguments[i];
         const bool isBelow = option == "--below";
         if ((!isBelow && option != "--sessions") || i + 1 == arguments.size()) {
             return Fail(err, "unexpected " + option + "; " + kUsage, 2);
         }
-        const std::optional<int> number = isBelow ? NumberIn(arguments[i + 1], 1, 100)
-                                                  : NumberIn(arguments[i + 1], 1, kMostSessions);
+        const std::optional<int> number =
+            isBelow ? NumberIn(arguments[i + 1], 1, 100)
+                    : NumberIn(arguments[i + 1], 1, kMostPracticeSessions);
         if (!number) {
             return Fail(err,
                         option + " takes a whole number from 1 to " +
-                            std::to_string(isBelow ? 100 : kMostSessions) + ", not " +
+                            std::to_string(isBelow ? 100 : kMostPracticeSessions) + ", not " +
                             arguments[i + 1],
                         2);
         }

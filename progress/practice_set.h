@@ -9,6 +9,7 @@
 #include "registry.h"
 
 constexpr int kDefaultBelowPercent = 80;
+constexpr int kMostPracticeSessions = 1000;  // the most latest sessions a choice looks at
 
 // In table order, the characters asked at all whose share right over their latest `sessions`
 // sessions is below belowPercent.

@@ -21,8 +21,8 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
     belowPercent_->setRange(1, 100);
     belowPercent_->setSuffix(" %");
     belowPercent_->setValue(kDefaultBelowPercent);
-    sessions_->setRange(1, 1000);
-    sessions_->setValue(Progress::kDefaultRecentSessions);
+    sessions_->setRange(1, kMostPracticeSessions);
+    sessions_->setValue(kRecentSessions);
     choice_->setWordWrap(true);
     choice_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 

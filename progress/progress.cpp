@@ -60,8 +60,7 @@ void Answers::Add(std::uint64_t moreRight, std::uint64_t moreWrong) {
     wrong += moreWrong;
 }
 
-Progress::Progress(std::vector<Session> sessions, int recentSessions)
-    : sessions_(std::move(sessions)), recentSessions_(recentSessions) {
+Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions)) {
     positions_.fill(-1);
     for (int position = 0; position < kLetterCount; ++position) {
         characters_[position].letter = letterTable.entries[position].letter;
@@ -83,8 +82,8 @@ Progress::Progress(std::vector<Session> sessions, int recentSessions)
             figures.all.Add(counts.right, counts.wrong);
         }
     }
-    const auto recent = LatestAnswers(0, recentSessions_);
-    const auto before = LatestAnswers(recentSessions_, recentSessions_);
+    const auto recent = LatestAnswers(0, kRecentSessions);
+    const auto before = LatestAnswers(kRecentSessions, kRecentSessions);
     for (int position = 0; position < kLetterCount; ++position) {
         characters_[position].recent = recent[position];
         characters_[position].before = before[position];

@@ -25,13 +25,17 @@ struct Answers {
     void Add(std::uint64_t moreRight, std::uint64_t moreWrong);
 };
 
+// How many of a character's latest sessions its tile and its change are worked out from, and
+// the practice set's by default.
+constexpr int kRecentSessions = 3;
+
 struct CharacterFigures {
     char letter = 0;
     int sessionsAsked = 0;
     Answers all;
     std::int64_t lastAsked = 0;  // local time of its latest session, when asked at all
-    Answers recent;              // over its latest `recentSessions` sessions
-    Answers before;              // over the `recentSessions` sessions before those
+    Answers recent;              // over its latest kRecentSessions sessions
+    Answers before;              // over the kRecentSessions sessions before those
 };
 
 // A point of a line: a time and the percent right then.
@@ -42,13 +46,10 @@ struct PercentPoint {
 
 class Progress {
   public:
-    static constexpr int kDefaultRecentSessions = 3;
-
     // Needs the letter table built: its order is the order of the characters here.
-    explicit Progress(std::vector<Session> sessions, int recentSessions = kDefaultRecentSessions);
+    explicit Progress(std::vector<Session> sessions);
 
     const std::vector<Session>& Sessions() const { return sessions_; }
-    int RecentSessions() const { return recentSessions_; }
     // The 62 characters in the letter table's order.
     const std::array<CharacterFigures, kLetterCount>& Characters() const { return characters_; }
     // The table position of a drill character, or -1.
@@ -70,7 +71,6 @@ class Progress {
 
   private:
     std::vector<Session> sessions_;
-    int recentSessions_;
     std::array<CharacterFigures, kLetterCount> characters_;
     std::array<int, 256> positions_;
     std::size_t sessionsWithAnswers_ = 0;

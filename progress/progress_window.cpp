@@ -118,7 +118,8 @@ QWidget* ProgressWindow::MakeProgressPage() {
     auto* exportCsv = new QPushButton("&Export CSV...");
     auto* tableLabel = new QLabel("&Characters asked:");
     tableLabel->setBuddy(table_);
-    auto* gridLabel = new QLabel("C&haracters, coloured by their last 3 sessions:");
+    auto* gridLabel = new QLabel(
+        QString("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
     gridLabel->setBuddy(grid_);
 
     // Above: the grid and the chart side by side; below: the table across the window.

@@ -111,7 +111,7 @@ QString TileGrid::TileTip(const CharacterFigures& figures) const {
                "%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, "
                "%8 wrong (%9 %)")
         .arg(QChar(figures.letter))
-        .arg(std::min(figures.sessionsAsked, progress_->RecentSessions()))
+        .arg(std::min(figures.sessionsAsked, kRecentSessions))
         .arg(figures.recent.right)
         .arg(figures.recent.wrong)
         .arg(*figures.recent.Percent())

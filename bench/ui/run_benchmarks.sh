@@ -11,7 +11,7 @@ bash tools/install-deps.sh test
 
 build=${BUILD_DIR:-build/bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target dudevar bare_window ui_bench
+cmake --build "$build" -j2 --target dudevar dudevar-progress bare_window ui_bench
 
 make_work_folder dudevar-ui-bench
 
