@@ -23,8 +23,8 @@ constexpr const char* kKeyPath = "SOFTWARE\\QUORVEX\\DUDEVAR";
 constexpr DWORD kHostPathLimit = 4096;           // bytes of the longest path the host allows
 constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
-bool OpenSettingsKey(HKEY* key) {
-    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key) == ERROR_SUCCESS;
+LONG OpenSettingsKey(HKEY* key) {
+    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key);
 }
 
 // "A" to "Z" and "0" to "9" for the first 36 table entries, "as" to "zs" for the small letters.
@@ -46,9 +46,17 @@ void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
 }
 
-// appFolder from the executable's path, then reportPath from appFolder. Both are taken whole:
-// a path cut short would name the wrong folder.
-void FindPaths() {
+void WriteEnabledFlags(HKEY key) {
+    for (int position = 0; position < kLetterCount; ++position) {
+        char name[3];
+        ValueName(position, name);
+        WriteNumber(key, name, letterTable.entries[position].enabled);
+    }
+}
+
+}  // namespace
+
+void FindProgramPaths() {
     char path[kHostPathLimit];
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
     if (length == 0 || length == sizeof path) {
@@ -60,8 +68,6 @@ void FindPaths() {
     settings.appFolder = path;
     FormReportPath();
 }
-
-}  // namespace
 
 void FormReportPath() {
     std::string folder = settings.appFolder;
@@ -77,10 +83,10 @@ void FormReportPath() {
 
 int LoadSettings() {
     HKEY key;
-    if (!OpenSettingsKey(&key)) {
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
-    FindPaths();
+    FindProgramPaths();
     ReadNumber(key, "PICTURE", settings.pictureOn, 1);
     ReadNumber(key, "SOUND", settings.soundOn, 1);
     ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
@@ -101,7 +107,7 @@ int LoadSettings() {
 
 int SaveSettings() {
     HKEY key;
-    if (!OpenSettingsKey(&key)) {
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
     const std::string folder = settings.appFolder.substr(0, kStoredFolderLimit);
@@ -111,11 +117,17 @@ int SaveSettings() {
     WriteNumber(key, "SOUND", settings.soundOn);
     WriteNumber(key, "USE_TIMER", settings.useTimer);
     WriteNumber(key, "MAX_TIMER", settings.maxTimer);
-    for (int position = 0; position < kLetterCount; ++position) {
-        char name[3];
-        ValueName(position, name);
-        WriteNumber(key, name, letterTable.entries[position].enabled);
-    }
+    WriteEnabledFlags(key);
     // The close is what writes the hive: a close that could not write it is a failed save.
     return RegCloseKey(key) == ERROR_SUCCESS ? 0 : -1;
+}
+
+LONG SaveEnabledFlags() {
+    HKEY key;
+    const LONG opened = OpenSettingsKey(&key);
+    if (opened != ERROR_SUCCESS) {
+        return opened;
+    }
+    WriteEnabledFlags(key);
+    return RegCloseKey(key);
 }

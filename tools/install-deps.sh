@@ -5,7 +5,7 @@
 # installs nothing when all are there.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-}" in
 test)
     packages=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm

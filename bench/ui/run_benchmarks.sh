@@ -5,23 +5,15 @@
 # --idle-seconds); BUILD_DIR chooses the build folder (build/bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source bench/bench_x_server.sh
 
 bash tools/install-deps.sh test
 
 build=${BUILD_DIR:-build/bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target dudevar bare_window ui_bench
+cmake --build "$build" -j2 --target dudevar dudevar-progress bare_window ui_bench
 
-work=$(mktemp -d /tmp/dudevar-ui-bench-XXXXXX)
-xvfb_pid=
-cleanup() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder dudevar-ui-bench
 
 cmake --install "$build" --prefix "$work/app" >/dev/null
 app=$work/app/bin
@@ -56,21 +48,7 @@ chmod 700 "$work/runtime"
     printf '\r\n'
 } >"$work/config/dudevar/system.reg"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-    cat "$work/xvfb.log" >&2
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 

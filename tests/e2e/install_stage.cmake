@@ -8,7 +8,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(missing)
-foreach(file bin/dudevar bin/blank.bmp bin/correct.wav bin/applause.wav)
+foreach(file bin/dudevar bin/dudevar-progress bin/blank.bmp bin/correct.wav bin/applause.wav)
     if(NOT EXISTS "${STAGE}/${file}")
         list(APPEND missing ${file})
     endif()

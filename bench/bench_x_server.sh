@@ -1,0 +1,34 @@
+# Sourced by the benchmark scripts: a scratch folder and a private X server, both gone at exit.
+
+# make_work_folder NAME: sets work to a new folder under /tmp, removed at exit with the X server.
+make_work_folder() {
+    work=$(mktemp -d "/tmp/$1-XXXXXX")
+    xvfb_pid=
+    trap stop_work EXIT
+}
+
+stop_work() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+
+# start_xvfb: starts Xvfb without TCP and exports DISPLAY.
+start_xvfb() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s "$work/display" ]]; then
+        cat "$work/xvfb.log" >&2
+        echo "Xvfb did not start" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}

@@ -1,0 +1,33 @@
+// dudevar-progress: the grown-up's view of the drill's reports, as a window or from a terminal.
+#include <QApplication>
+#include <QIcon>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "letter_table.h"
+#include "progress_window.h"
+#include "report_sources.h"
+
+int main(int argc, char** argv) {
+    BuildLetterTable();
+    if (const std::optional<int> status =
+            RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
+        return *status;
+    }
+    QApplication application(argc, argv);
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QString(":/progress/icon-%1.png").arg(size));
+    }
+    application.setWindowIcon(icon);
+
+    const std::vector<std::string> paths = ExistingReportPaths();
+    ReportReading reading;
+    std::string error;
+    ReadReportFiles(paths, reading, error);
+    ProgressWindow window(std::move(reading), paths, error);
+    window.show();
+    return application.exec();
+}

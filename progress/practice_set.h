@@ -1,0 +1,26 @@
+// Choosing the characters to practise from their latest sessions, and storing them as the
+// drill's enabled set in its settings key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "progress.h"
+#include "registry.h"
+
+constexpr int kDefaultBelowPercent = 80;
+constexpr int kMostPracticeSessions = 1000;  // the most latest sessions a choice looks at
+
+// In table order, the characters asked at all whose share right over their latest `sessions`
+// sessions is below belowPercent.
+std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, int sessions);
+
+// Makes exactly these characters the drill's enabled set in the settings key, leaving its other
+// values alone; the result is SaveEnabledFlags'. Needs the letter table built.
+LONG StorePracticeSet(const std::vector<char>& characters);
+
+// Why a store failed, as one sentence that ends with "nothing was stored.".
+std::string StoreFailureText(LONG result);
+
+// "A K g".
+std::string CharacterList(const std::vector<char>& characters);

@@ -1,0 +1,72 @@
+// The practice set's confirmation: live choice as the figures change, and the store on OK.
+#include "practise_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "practice_set.h"
+
+PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
+    : QDialog(parent),
+      progress_(progress),
+      belowPercent_(new QSpinBox),
+      sessions_(new QSpinBox),
+      choice_(new QLabel) {
+    setWindowTitle("Practise these");
+    belowPercent_->setRange(1, 100);
+    belowPercent_->setSuffix(" %");
+    belowPercent_->setValue(kDefaultBelowPercent);
+    sessions_->setRange(1, kMostPracticeSessions);
+    sessions_->setValue(kRecentSessions);
+    choice_->setWordWrap(true);
+    choice_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+
+    auto* form = new QFormLayout;
+    form->addRow("Right &below:", belowPercent_);
+    form->addRow("Over each character's last &sessions:", sessions_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    storeButton_ = buttons->addButton("S&tore for the next drill", QDialogButtonBox::AcceptRole);
+    storeButton_->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(choice_);
+    layout->addWidget(buttons);
+
+    connect(belowPercent_, &QSpinBox::valueChanged, this, &PractiseDialog::Choose);
+    connect(sessions_, &QSpinBox::valueChanged, this, &PractiseDialog::Choose);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PractiseDialog::Store);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Choose();
+}
+
+void PractiseDialog::Choose() {
+    chosen_ = ChoosePracticeSet(progress_, belowPercent_->value(), sessions_->value());
+    if (chosen_.empty()) {
+        choice_->setText(QString("No character asked is below %1 % over its last %2 sessions, "
+                                 "so there is nothing to store.")
+                             .arg(belowPercent_->value())
+                             .arg(sessions_->value()));
+    } else {
+        choice_->setText(QString(chosen_.size() == 1 ? "The next drill will ask only %2."
+                                                     : "The next drill will ask only these %1 "
+                                                       "characters: %2.")
+                             .arg(chosen_.size())
+                             .arg(QString::fromStdString(CharacterList(chosen_))));
+    }
+    storeButton_->setEnabled(!chosen_.empty());
+}
+
+void PractiseDialog::Store() {
+    const LONG stored = StorePracticeSet(chosen_);
+    if (stored != ERROR_SUCCESS) {
+        QMessageBox::warning(this, "Practise these",
+                             QString::fromStdString(StoreFailureText(stored)));
+        return;
+    }
+    accept();
+}

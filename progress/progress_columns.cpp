@@ -1,0 +1,92 @@
+// Cell texts of the per-character table, the tab-separated summary and the CSV export.
+#include "progress_columns.h"
+
+namespace {
+
+std::string PercentText(const Answers& answers) {
+    const std::optional<int> percent = answers.Percent();
+    return percent ? std::to_string(*percent) : "";
+}
+
+}  // namespace
+
+const char* ColumnTitle(Column column) {
+    switch (column) {
+        case Column::kCharacter:
+            return "Character";
+        case Column::kSessions:
+            return "Sessions";
+        case Column::kRight:
+            return "Right";
+        case Column::kWrong:
+            return "Wrong";
+        case Column::kPercent:
+            return "Percent";
+        case Column::kLastAsked:
+            return "Last asked";
+        case Column::kChange:
+            return "Change";
+    }
+    return "";
+}
+
+std::string CellText(const CharacterFigures& figures, Column column) {
+    switch (column) {
+        case Column::kCharacter:
+            return std::string(1, figures.letter);
+        case Column::kSessions:
+            return std::to_string(figures.sessionsAsked);
+        case Column::kRight:
+            return std::to_string(figures.all.right);
+        case Column::kWrong:
+            return std::to_string(figures.all.wrong);
+        case Column::kPercent:
+            return PercentText(figures.all);
+        case Column::kLastAsked:
+            return figures.sessionsAsked > 0 ? FormatLocalTime(figures.lastAsked).substr(0, 16)
+                                             : "";
+        case Column::kChange: {
+            const std::optional<int> change = Progress::Change(figures);
+            if (!change) {
+                return "";
+            }
+            std::string text = *change > 0 ? "+" : "";
+            return text += std::to_string(*change);
+        }
+    }
+    return "";
+}
+
+std::string SummaryTable(const Progress& progress) {
+    std::string text;
+    for (int column = 0; column < kColumnCount; ++column) {
+        text += column > 0 ? "\t" : "";
+        text += ColumnTitle(static_cast<Column>(column));
+    }
+    text += '\n';
+    for (const CharacterFigures& figures : progress.Characters()) {
+        if (figures.sessionsAsked == 0) {
+            continue;
+        }
+        for (int column = 0; column < kColumnCount; ++column) {
+            text += column > 0 ? "\t" : "";
+            text += CellText(figures, static_cast<Column>(column));
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string SessionsCsv(const Progress& progress) {
+    std::string text = "time,character,right,wrong,percent\n";
+    for (const Session& session : progress.Sessions()) {
+        const std::string time = FormatLocalTime(session.localTime);
+        for (const CharacterCounts& counts : session.counts) {
+            Answers answers;
+            answers.Add(counts.right, counts.wrong);
+            text += time + "," + counts.letter + "," + std::to_string(counts.right) + "," +
+                    std::to_string(counts.wrong) + "," + PercentText(answers) + "\n";
+        }
+    }
+    return text;
+}

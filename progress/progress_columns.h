@@ -1,0 +1,24 @@
+// The per-character table's columns and cell texts, shared by the window's table and the
+// command line's summary, and the per-session CSV export.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "progress.h"
+
+enum class Column { kCharacter, kSessions, kRight, kWrong, kPercent, kLastAsked, kChange };
+constexpr int kColumnCount = 7;
+
+const char* ColumnTitle(Column column);
+
+// "75" for the percent, "2013-03-05 09:07" for the last time asked, "+12" or "-5" (points)
+// for the change, "" where there is nothing to show.
+std::string CellText(const CharacterFigures& figures, Column column);
+
+// One line per character asked, in table order, its cells separated by TABs, after a line of
+// the column titles; every line ends with LF.
+std::string SummaryTable(const Progress& progress);
+
+// "time,character,right,wrong,percent" and one line per character of each session, in time order.
+std::string SessionsCsv(const Progress& progress);

@@ -1,0 +1,30 @@
+// The per-character table as a model: one row per character asked, the columns of
+// progress_columns.h, and a sort key per cell under Qt::UserRole.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "progress.h"
+
+class ProgressTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    explicit ProgressTableModel(QObject* parent = nullptr);
+
+    // progress must outlive the model or the next call.
+    void SetProgress(const Progress* progress);
+    // The table position of a row's character, and the row of a position (-1: not listed).
+    int PositionAt(int row) const { return positions_.at(static_cast<std::size_t>(row)); }
+    int RowOf(int position) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    const Progress* progress_ = nullptr;
+    std::vector<int> positions_;
+};

@@ -1,0 +1,246 @@
+// Builds the window's two pages and keeps the grid, the chart and the table on one picked
+// character.
+#include "progress_window.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "practice_set.h"
+#include "practise_dialog.h"
+#include "progress_chart.h"
+#include "progress_columns.h"
+#include "progress_table_model.h"
+#include "report_sources.h"
+#include "tile_grid.h"
+
+namespace {
+
+// The order each column sorts in when chosen from the "Sort by" list: worst and latest first.
+constexpr Qt::SortOrder kFirstOrder[kColumnCount] = {
+    Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder, Qt::DescendingOrder,
+    Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder};
+
+QString JoinPaths(const std::vector<std::string>& paths) {
+    QStringList list;
+    for (const std::string& path : paths) {
+        list.append(QString::fromStdString(path));
+    }
+    return list.join(" and ");
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(ReportReading reading, std::vector<std::string> paths,
+                               std::string error, QWidget* parent)
+    : QWidget(parent),
+      progress_(std::make_unique<Progress>(std::move(reading.sessions))),
+      paths_(std::move(paths)) {
+    setWindowTitle("dudevar progress");
+    auto* layout = new QVBoxLayout(this);
+    if (progress_->Sessions().empty()) {
+        layout->addWidget(MakeEmptyPage(error));
+    } else {
+        layout->addWidget(MakeProgressPage(), 1);
+    }
+    status_ = new QLabel(StatusText(reading.unreadableBlocks));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(status_);
+    resize(1000, 560);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+QWidget* ProgressWindow::MakeEmptyPage(const std::string& error) {
+    const QString text =
+        error.empty() ? QString(
+                            "There is no report yet: the drill adds one to %1 each time its clock "
+                            "runs out.")
+                            .arg(QString::fromStdString(InstallReportPath()))
+                      : QString::fromStdString("The report could not be read: " + error + ".");
+    auto* explanation = new QLabel(text);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignCenter);
+    explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    explanation->setFocusPolicy(Qt::StrongFocus);
+    QFont larger = explanation->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+    explanation->setFont(larger);
+    return explanation;
+}
+
+QWidget* ProgressWindow::MakeProgressPage() {
+    grid_ = new TileGrid;
+    grid_->SetProgress(progress_.get());
+    chart_ = new ProgressChart;
+    chart_->SetProgress(progress_.get());
+
+    model_ = new ProgressTableModel(this);
+    model_->SetProgress(progress_.get());
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(Qt::UserRole);
+    table_ = new QTableView;
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(static_cast<int>(Column::kCharacter), Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setAccessibleName("Characters asked");
+
+    sortBy_ = new QComboBox;
+    for (int column = 0; column < kColumnCount; ++column) {
+        sortBy_->addItem(ColumnTitle(static_cast<Column>(column)));
+    }
+    auto* sortLabel = new QLabel("S&ort by:");
+    sortLabel->setBuddy(sortBy_);
+    auto* practise = new QPushButton("&Practise these...");
+    auto* exportCsv = new QPushButton("&Export CSV...");
+    auto* tableLabel = new QLabel("&Characters asked:");
+    tableLabel->setBuddy(table_);
+    auto* gridLabel = new QLabel(
+        QString("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
+    gridLabel->setBuddy(grid_);
+
+    // Above: the grid and the chart side by side; below: the table across the window.
+    auto* top = new QWidget;
+    auto* topLayout = new QGridLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(gridLabel, 0, 0);
+    topLayout->addWidget(grid_, 1, 0, Qt::AlignTop);
+    topLayout->addWidget(chart_, 0, 1, 2, 1);
+    topLayout->setColumnStretch(1, 1);
+    topLayout->setRowStretch(1, 1);
+
+    auto* bottom = new QWidget;
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    auto* sortRow = new QHBoxLayout;
+    sortRow->addWidget(tableLabel);
+    sortRow->addStretch();
+    sortRow->addWidget(sortLabel);
+    sortRow->addWidget(sortBy_);
+    bottomLayout->addLayout(sortRow);
+    bottomLayout->addWidget(table_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(practise);
+    buttons->addWidget(exportCsv);
+    buttons->addStretch();
+    bottomLayout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(top);
+    splitter->addWidget(bottom);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes(
+        {gridLabel->sizeHint().height() + grid_->sizeHint().height() + topLayout->spacing(),
+         height()});
+
+    connect(grid_, &TileGrid::picked, this, &ProgressWindow::PickCharacter);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    PickCharacter(model_->PositionAt(sorted_->mapToSource(current).row()));
+                }
+            });
+    auto* copy = new QShortcut(QKeySequence::Copy, table_);
+    copy->setContext(Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &ProgressWindow::CopyTable);
+    connect(sortBy_, &QComboBox::activated, this, &ProgressWindow::SortBy);
+    connect(practise, &QPushButton::clicked, this, &ProgressWindow::Practise);
+    connect(exportCsv, &QPushButton::clicked, this, &ProgressWindow::ExportCsv);
+    setTabOrder(grid_, table_);
+    setTabOrder(table_, sortBy_);
+    setTabOrder(sortBy_, practise);
+    setTabOrder(practise, exportCsv);
+    grid_->setFocus();
+    return splitter;
+}
+
+QString ProgressWindow::StatusText(std::int64_t unreadableBlocks) const {
+    if (progress_->Sessions().empty()) {
+        return {};
+    }
+    QString text =
+        QString("%1 sessions from %2.").arg(progress_->Sessions().size()).arg(JoinPaths(paths_));
+    if (unreadableBlocks > 0) {
+        text +=
+            QString(" %1 report blocks could not be read and were left out.").arg(unreadableBlocks);
+    }
+    return text;
+}
+
+void ProgressWindow::PickCharacter(int position) {
+    grid_->SetPicked(position);
+    chart_->ShowCharacter(position >= 0 ? progress_->Characters()[position].letter : 0);
+    const int row = model_->RowOf(position);
+    const QModelIndex current = table_->currentIndex();
+    if (row < 0) {
+        table_->clearSelection();
+    } else if (!current.isValid() || sorted_->mapToSource(current).row() != row) {
+        table_->setCurrentIndex(sorted_->mapFromSource(model_->index(row, 0)));
+    }
+}
+
+void ProgressWindow::CopyTable() {
+    QStringList lines;
+    for (int row = -1; row < sorted_->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kColumnCount; ++column) {
+            cells.append(row < 0 ? sorted_->headerData(column, Qt::Horizontal).toString()
+                                 : sorted_->index(row, column).data().toString());
+        }
+        lines.append(cells.join('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
+}
+
+void ProgressWindow::SortBy(int column) {
+    table_->sortByColumn(column, kFirstOrder[column]);
+}
+
+void ProgressWindow::Practise() {
+    PractiseDialog dialog(*progress_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        status_->setText(QString("Stored for the next drill: %1.")
+                             .arg(QString::fromStdString(CharacterList(dialog.Chosen()))));
+    }
+}
+
+void ProgressWindow::ExportCsv() {
+    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "dudevar-progress.csv",
+                                                      "CSV files (*.csv)");
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    const std::string csv = SessionsCsv(*progress_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size())) {
+        QMessageBox::warning(this, "Export CSV",
+                             QString("%1 could not be written: %2").arg(path, file.errorString()));
+        return;
+    }
+    status_->setText(QString("Exported to %1.").arg(path));
+}

@@ -1,0 +1,50 @@
+// The progress view's window: the tile grid, the chart and the sortable per-character table, with
+// "Practise these" and the CSV export; with no report yet, one sentence on where reports come
+// from.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress.h"
+
+class QComboBox;
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+class ProgressChart;
+class ProgressTableModel;
+class TileGrid;
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The reading of the files at paths; error, when not empty, says which file failed to read.
+    ProgressWindow(ReportReading reading, std::vector<std::string> paths, std::string error,
+                   QWidget* parent = nullptr);
+    ~ProgressWindow() override;
+
+  private:
+    QWidget* MakeEmptyPage(const std::string& error);
+    QWidget* MakeProgressPage();
+    QString StatusText(std::int64_t unreadableBlocks) const;
+    void PickCharacter(int position);
+    // The table as the view sorts it, with its titles, as tab-separated lines on the clipboard.
+    void CopyTable();
+    void SortBy(int column);
+    void Practise();
+    void ExportCsv();
+
+    std::unique_ptr<Progress> progress_;
+    std::vector<std::string> paths_;
+    TileGrid* grid_ = nullptr;
+    ProgressChart* chart_ = nullptr;
+    ProgressTableModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* table_ = nullptr;
+    QComboBox* sortBy_ = nullptr;
+    QLabel* status_ = nullptr;
+};

@@ -1,0 +1,67 @@
+// The install's and the user's report files, found from the program's path and the environment.
+#include "report_sources.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "settings_record.h"
+#include "settings_store.h"
+
+namespace {
+
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+}  // namespace
+
+// The drill's own report path: the same install, the same folder.
+std::string InstallReportPath() {
+    FindProgramPaths();
+    return settings.reportPath;
+}
+
+std::string UserReportPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (IsAbsolute(data)) {
+        return std::string(data) + "/dudevar/report.txt";
+    }
+    if (IsAbsolute(home)) {
+        return std::string(home) + "/.local/share/dudevar/report.txt";
+    }
+    return "";
+}
+
+std::vector<std::string> ExistingReportPaths() {
+    std::vector<std::string> paths;
+    for (const std::string& path : {InstallReportPath(), UserReportPath()}) {
+        std::error_code error;
+        if (path.empty() || !std::filesystem::exists(path, error)) {
+            continue;
+        }
+        const bool seen = !paths.empty() && std::filesystem::equivalent(paths.front(), path, error);
+        if (!seen) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
+                     std::string& error) {
+    std::vector<ReportReading> readings(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        errno = 0;
+        if (!ReadReportFile(paths[i], readings[i])) {
+            error = "cannot read " + paths[i] + ": " +
+                    (errno != 0 ? std::strerror(errno) : "read error");
+            return false;
+        }
+    }
+    reading = MergeReadings(std::move(readings));
+    return true;
+}

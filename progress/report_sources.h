@@ -1,0 +1,23 @@
+// Which report files the progress view reads, and reading several of them as one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report_reader.h"
+
+// "report.txt" in the folder above the program's own folder, where the drill installed beside
+// this program writes; empty when the program's path cannot be read.
+std::string InstallReportPath();
+
+// $XDG_DATA_HOME/dudevar/report.txt, or ~/.local/share/dudevar/report.txt when XDG_DATA_HOME is
+// unset or not absolute; empty without a home folder.
+std::string UserReportPath();
+
+// Those of the two files that exist, each file once.
+std::vector<std::string> ExistingReportPaths();
+
+// Reads and merges the files. On the first that cannot be read, returns false with error set to
+// "cannot read PATH: REASON".
+bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
+                     std::string& error);

@@ -1,0 +1,43 @@
+// The 62 characters as tiles in the drill's order, each coloured by its share right over its
+// latest sessions (grey when never asked), with its counts in a tooltip. Arrow keys and clicks
+// pick a tile; what a pick shows is left to the window.
+#pragma once
+
+#include <QWidget>
+
+#include "progress.h"
+
+class TileGrid : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TileGrid(QWidget* parent = nullptr);
+
+    // The figures shown; progress must outlive the grid or the next call.
+    void SetProgress(const Progress* progress);
+    // Picks the tile at that table position (-1: none) without signalling.
+    void SetPicked(int position);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  Q_SIGNALS:
+    void picked(int position);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int TileSide() const;
+    QRect TileRect(int position) const;
+    int PositionAt(QPoint point) const;
+    QColor TileColour(const CharacterFigures& figures) const;
+    QString TileTip(const CharacterFigures& figures) const;
+    void Pick(int position);
+
+    const Progress* progress_ = nullptr;
+    int picked_ = -1;
+};

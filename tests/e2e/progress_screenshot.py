@@ -1,0 +1,41 @@
+# Screenshot of the progress view with four weeks of made-up sessions, under Xvfb.
+"""Usage: python3 -B tests/e2e/progress_screenshot.py INSTALL_DIR OUT_DIR
+
+Writes OUT_DIR/progress-window.png: the installed dudevar-progress with a report of about one
+session a day over four weeks, the character b picked.
+"""
+
+import shutil
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from harness import XServer
+from progress_view import ProgressView, environment
+from report_samples import weeks_of_sessions
+
+
+def main(install_dir, out_dir):
+    out_dir.mkdir(parents=True, exist_ok=True)
+    root = Path(tempfile.mkdtemp(prefix="dudevar-progress-shot-"))
+    x_server = XServer()
+    try:
+        (root / "data" / "dudevar").mkdir(parents=True)
+        (root / "data" / "dudevar" / "report.txt").write_bytes(weeks_of_sessions())
+        view = ProgressView(x_server, install_dir, environment(x_server, root))
+        try:
+            view.key("b")  # picks b's tile: the chart shows its own line
+            time.sleep(1)
+            view.screenshot(out_dir / "progress-window.png")
+        finally:
+            view.close()
+    finally:
+        x_server.stop()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(Path(sys.argv[1]), Path(sys.argv[2]))

@@ -1,0 +1,78 @@
+# Runs the installed dudevar-progress under the tests' X server: its window, its command line.
+"""The progress view of an installed copy, with its own data and settings folders."""
+
+import subprocess
+from pathlib import Path
+
+from harness import WAIT_SECONDS, wait_for, window_geometry
+
+CAPTION = "dudevar progress"
+
+
+def environment(x_server, root):
+    """The display, and the data and settings folders under root: the user's report file is
+    root/data/dudevar/report.txt and the hive root/config/dudevar/system.reg."""
+    env = x_server.environment()
+    env.pop("QT_QPA_PLATFORM", None)
+    env.update(XDG_DATA_HOME=str(root / "data"), XDG_CONFIG_HOME=str(root / "config"))
+    return env
+
+
+def run_command(app, env, *arguments):
+    """Runs the program with arguments; returns the finished process with its text output."""
+    return subprocess.run([str(Path(app) / "bin" / "dudevar-progress"), *arguments], env=env,
+                          capture_output=True, text=True, timeout=WAIT_SECONDS)
+
+
+class ProgressView:
+    """The program's window, from start to close."""
+
+    def __init__(self, x_server, app, env):
+        self.x_server = x_server
+        self.process = subprocess.Popen([str(Path(app) / "bin" / "dudevar-progress")], env=env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT)
+        self.id = wait_for(self.find_window, f'window "{CAPTION}"')
+
+    def find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"dudevar-progress ended with status {self.process.returncode}:"
+                                 f" {self.process.stdout.read().decode(errors='replace')}")
+        found = self.windows(CAPTION)
+        return found[0] if found else None
+
+    def key(self, *keys):
+        self.x_server.xdotool("windowfocus", "--sync", self.id)
+        self.x_server.xdotool("key", "--delay", 60, *keys)
+
+    def windows(self, caption):
+        """Ids of the program's visible windows with exactly that caption."""
+        try:
+            found = self.x_server.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                                          "--name", "").split()
+        except subprocess.CalledProcessError:  # nothing matches yet
+            return []
+        return [int(window) for window in found
+                if self.x_server.xdotool("getwindowname", window).rstrip("\n") == caption]
+
+    def dialog(self, caption):
+        """The id of the program's visible window with that caption, once it shows."""
+        return wait_for(lambda: self.windows(caption), f'window "{caption}"')[0]
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", str(self.id), str(path)],
+                       env=self.x_server.environment(), check=True, timeout=WAIT_SECONDS)
+
+    def pixels(self):
+        """(width, height, RGB bytes) of the window as the screen shows it."""
+        _, _, width, height = window_geometry(self.x_server, self.id)
+        data = subprocess.run(["import", "-window", str(self.id), "-depth", "8", "rgb:-"],
+                              env=self.x_server.environment(), check=True, capture_output=True,
+                              timeout=WAIT_SECONDS).stdout
+        return width, height, data
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=WAIT_SECONDS)
+        self.process.stdout.close()

@@ -1,0 +1,171 @@
+// Tests of the command line: the summary of named and default report files, storing the practice
+// set in the settings key, and one-line errors with their exit statuses.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "letter_table.h"
+#include "temp_hive.h"
+
+namespace {
+
+std::string Block(const std::string& date, const std::string& lines) {
+    return "\r\n\rDudevar Report " + date + "\r\n \r\n\r\r\n\r" +
+           "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n" + lines;
+}
+
+// A: 3/1 then 4/0; g: 1/2; 7: 2/2.
+const std::string kInstallReport =
+    Block("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\ng\t\t1\t\t2\t\t33\r\r\n") +
+    Block("Thu Mar 07 09:00:00 2013", "A\t\t4\t\t0\t\t100\r\r\n");
+const std::string kUserReport = Block("Wed Mar 06 18:30:00 2013", "7\t\t2\t\t2\t\t50\r\r\n") +
+                                Block("Wed Mar 06 18:31:00 2013", "7\t\t2\t\t2\t\t50\r\r\n");
+
+const std::string kHeader = "Character\tSessions\tRight\tWrong\tPercent\tLast asked\tChange\n";
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+class CommandLine : public ::testing::Test {
+  protected:
+    std::filesystem::path data;
+
+    void SetUp() override {
+        BuildLetterTable();
+        char pattern[] = "/tmp/dudevar-progress-data-XXXXXX";
+        data = mkdtemp(pattern);
+        std::filesystem::create_directory(data / "dudevar");
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        std::filesystem::remove_all(data);
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(data / name, std::ios::binary) << bytes;
+        return (data / name).string();
+    }
+
+    static Outcome Run(const std::vector<std::string>& arguments) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::optional<int> status = RunCommandLine(arguments, out, err);
+        return {status, out.str(), err.str()};
+    }
+};
+
+TEST_F(CommandLine, NoArgumentsAskForTheWindow) {
+    EXPECT_EQ(Run({}).status, std::nullopt);
+}
+
+TEST_F(CommandLine, SummaryOfNamedFilesMergedByTime) {
+    const Outcome outcome = Run({"--summary", Write("install.txt", kInstallReport),
+                                 Write("user.txt", kUserReport + "\r\n\rDudevar Report ?")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, kHeader +
+                               "A\t2\t7\t1\t87\t2013-03-07 09:00\t\n"
+                               "7\t2\t4\t4\t50\t2013-03-06 18:31\t\n"
+                               "g\t1\t1\t2\t33\t2013-03-05 09:07\t\n");
+    EXPECT_EQ(outcome.err,
+              "dudevar-progress: 1 report blocks could not be read and were left out\n");
+}
+
+TEST_F(CommandLine, SummaryWithoutFilesReadsTheUsersReport) {
+    EXPECT_EQ(Run({"--summary"}).out, kHeader);
+    Write("dudevar/report.txt", kUserReport);
+    const Outcome outcome = Run({"--summary"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, kHeader + "7\t2\t4\t4\t50\t2013-03-06 18:31\t\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(CommandLine, ErrorsAreOneLineWithAStatus) {
+    const std::string missing = (data / "missing.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--summary", Write("ok.txt", kUserReport), missing},
+         1,
+         "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
+        {{"--summary", data.string()},
+         1,
+         "dudevar-progress: cannot read " + data.string() + ": Is a directory\n"},
+        {{"--report"}, 2, "dudevar-progress: unknown option --report; usage: "},
+        {{"--summary", "--below"}, 2, "dudevar-progress: unknown option --below; usage: "},
+        {{"--practise", "--below"}, 2, "dudevar-progress: unexpected --below; usage: "},
+        {{"--practise", "--below", "0"},
+         2,
+         "dudevar-progress: --below takes a whole number from 1 to 100, not 0\n"},
+        {{"--practise", "--sessions", "3x"},
+         2,
+         "dudevar-progress: --sessions takes a whole number from 1 to 1000, not 3x\n"},
+    };
+    for (const auto& test : cases) {
+        const Outcome outcome = Run(test.arguments);
+        EXPECT_EQ(outcome.status, test.status) << test.err;
+        EXPECT_EQ(outcome.out, "") << test.err;
+        EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
+        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+    }
+}
+
+TEST_F(CommandLine, PractiseStoresTheCharactersBelowTheThreshold) {
+    TempHive hive;
+    hive.Write(HiveWithSettingsKey("\"MAX_TIMER\"=dword:0000003c\r\n\"NOTE\"=dword:00000001\r\n"));
+    Write("dudevar/report.txt", kInstallReport + kUserReport);
+
+    const Outcome outcome = Run({"--practise"});  // A 7/1 = 87 %, 7 4/4, g 1/2
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "7 g\n");
+    for (const char* name : {"A", "B", "Z", "0", "9", "as", "zs"}) {
+        EXPECT_EQ(StoredNumber(hive.Path(), name), 0) << name;
+    }
+    EXPECT_EQ(StoredNumber(hive.Path(), "7"), 1);
+    EXPECT_EQ(StoredNumber(hive.Path(), "gs"), 1);
+    EXPECT_EQ(StoredNumber(hive.Path(), "NOTE"), 1);
+    EXPECT_EQ(StoredNumber(hive.Path(), "MAX_TIMER"), 60);
+
+    EXPECT_EQ(Run({"--practise", "--below", "88"}).out, "A 7 g\n");
+    EXPECT_EQ(StoredNumber(hive.Path(), "A"), 1);
+    EXPECT_EQ(Run({"--practise", "--below", "88", "--sessions", "1"}).out, "7 g\n");  // A: 4/0
+    EXPECT_EQ(StoredNumber(hive.Path(), "A"), 0);
+}
+
+TEST_F(CommandLine, PractiseStoresNothingWhenNoneIsBelowOrThereIsNoKey) {
+    TempHive hive;
+    const std::string noKey = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n";
+    hive.Write(noKey);
+    Write("dudevar/report.txt", kInstallReport + kUserReport);
+
+    Outcome outcome = Run({"--practise", "--below", "33"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out,
+              "No character asked is below 33 % over its last 3 sessions, so nothing was "
+              "stored.\n");
+
+    outcome = Run({"--practise"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "dudevar-progress: There is no settings key "
+              "HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR in " +
+                  hive.Path().string() +
+                  " (tools/create-settings-key.sh makes it), so nothing was stored.\n");
+    EXPECT_EQ(hive.Read(), noKey);
+}
+
+}  // namespace
