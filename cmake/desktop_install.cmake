@@ -20,15 +20,20 @@ function(dudevar_install_shared_data file subdir)
 endfunction()
 
 # Installs the menu entry program.desktop, made from template at install time: its Exec line,
-# @DUDEVAR_EXECUTABLE@ in the template, names the installed program by its full path.
+# @DUDEVAR_EXECUTABLE@ in the template, names the installed program by its full path. Each install
+# writes the entry straight to its place, so that installs into other prefixes share no file.
 function(dudevar_install_desktop_entry program template)
     cmake_path(ABSOLUTE_PATH template BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    set(entry ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop)
-    install(CODE "
+    set(write_entry "
         set(DUDEVAR_EXECUTABLE \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
-        configure_file(\"${template}\" \"${entry}\" @ONLY)
-    " ALL_COMPONENTS)
-    dudevar_install_shared_data(${entry} applications)
+        set(entry \"\$ENV{DESTDIR}\${share}/applications/${program}.desktop\")
+        message(STATUS \"Installing: \${entry}\")
+        configure_file(\"${template}\" \"\${entry}\" @ONLY
+                       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    ")
+    install(CODE "set(share \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\") ${write_entry}"
+            COMPONENT prefix_share)
+    install(CODE "set(share /usr/share) ${write_entry}" COMPONENT usr EXCLUDE_FROM_ALL)
 endfunction()
 
 # Links the installed program into /usr/bin, for the package only, so that a shell finds it by
