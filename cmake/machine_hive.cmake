@@ -2,7 +2,7 @@
 
 # Sets result to the machine hive's path for an install prefix. The hive lies where GNUInstallDirs
 # puts an install's configuration, in a folder of the program's own:
-#   prefix /opt/<path>  ->  /etc/opt/<path>/system.reg    (/etc/opt/dudevar/system.reg for /opt/dudevar)
+#   prefix /opt/<path>  ->  /etc/opt/<path>/system.reg   (so /opt/dudevar: /etc/opt/dudevar/...)
 #   prefix /usr         ->  /etc/dudevar/system.reg
 #   any other prefix    ->  <prefix>/etc/dudevar/system.reg
 # The prefix is taken normalized, without trailing slashes. The program finds the hive by the same
@@ -31,7 +31,8 @@ function(dudevar_install_machine_hive)
     endif()
     message(STATUS "Installing: ${hive}")
     # Written beside it and renamed into place, so an interrupted install leaves no partial hive.
-    file(WRITE "${hive}.new" "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n")
+    set(empty_key "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n")
+    file(WRITE "${hive}.new" "${empty_key}")
     file(CHMOD "${hive}.new" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     file(RENAME "${hive}.new" "${hive}")
 endfunction()
