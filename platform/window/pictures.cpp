@@ -36,6 +36,13 @@ bool RowsInsideFile(const QString& path) {
     return qint64(number(10, 4)) + stride * qAbs(height) <= file.size();
 }
 
+// The largest picture: twice the largest picture control, the main window's 556 x 440 pixel
+// button, each way, which fills that button on a screen of twice the density. A file that
+// declares more is refused before decoding, so no picture file takes more than 3.9 MB
+// (1112 x 880 pixels of 32 bits) however small it is.
+constexpr int kMaxPictureWidth = 2 * 556;
+constexpr int kMaxPictureHeight = 2 * 440;
+
 }  // namespace
 
 HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) {
@@ -47,9 +54,14 @@ HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) 
         return nullptr;
     }
     QImageReader reader(path, "bmp");
+    // A negative height stores the rows top-down.
+    const QSize size(reader.size().width(), qAbs(reader.size().height()));
+    if (size.isEmpty() || size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+        return nullptr;
+    }
     // Pixels the file does not set (skipped runs) are palette entry 0, not whatever the memory
     // held: the reader fills in an image of the right size and format as it is.
-    QImage image(reader.size(), reader.imageFormat());
+    QImage image(size, reader.imageFormat());
     image.fill(0);
     if (!reader.read(&image)) {
         return nullptr;

@@ -129,6 +129,12 @@ Bmp Rle4Bmp() {
     return {BmpFile(width, height, 4, kBmpRle4, palette, data), pixels};
 }
 
+// An RLE8 picture of that declared size whose stream is only its end-of-bitmap code: 1,080 bytes
+// whatever the size, every pixel palette entry 0.
+std::string EndCodeOnlyRle8Bmp(int width, int height) {
+    return BmpFile(width, height, 8, kBmpRle8, Palette(256), std::string("\0\1", 2));
+}
+
 HANDLE LoadPicture(const std::string& path) {
     return LoadImageA(AfxGetInstanceHandle(), path.c_str(), IMAGE_BITMAP, 0, 0,
                       LR_LOADFROMFILE | LR_CREATEDIBSECTION);
@@ -241,6 +247,27 @@ TEST(Pictures, FileCutShortInItsPixelRowsGivesNoPicture) {
     TempFolder folder;
     std::string whole = UncompressedBmp(6, 4, 24, 0).bytes;
     EXPECT_EQ(LoadPicture(folder.Write("cut.bmp", whole.substr(0, whole.size() - 40))), nullptr);
+}
+
+// Pictures are at most twice the picture button's 556 x 440 pixels each way (room for screens of
+// twice the density); a file that declares more gives no picture, however small the file.
+TEST(Pictures, PictureDeclaredLargerThanTwiceThePictureButtonGivesNoPicture) {
+    struct Case {
+        int width, height;  // a negative height: rows top-down
+        bool loads;
+    };
+    const Case cases[] = {{1112, 880, true},     {1112, -880, true},  {1113, 880, false},
+                          {1112, 881, false},    {1112, -881, false}, {16384, 16384, false},
+                          {16384, -16384, false}};
+    TempFolder folder;
+    PictureDialog shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        HANDLE picture =
+            LoadPicture(folder.Write("large.bmp", EndCodeOnlyRle8Bmp(c.width, c.height)));
+        EXPECT_EQ(picture != nullptr, c.loads);
+        shown.SetPicture(picture);  // the button owns it
+    }
 }
 
 }  // namespace
