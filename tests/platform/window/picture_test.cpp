@@ -269,7 +269,8 @@ TEST(Pictures, FileCutShortAnywhereGivesNoPicture) {
         SCOPED_TRACE(c.name);
         const std::size_t whole = c.bmp.bytes.size() - c.bmp.optionalTail;
         const std::size_t pixelsAt = PixelDataOffset(c.bmp.bytes);
-        std::vector<std::size_t> lengths = {10, 30, pixelsAt - 1};  // the two headers, the palette
+        // In the file header, in the info header, just before the pixels, then in the pixels.
+        std::vector<std::size_t> lengths = {10, 30, pixelsAt - 1};
         for (std::size_t length = pixelsAt; length < whole; ++length) {
             lengths.push_back(length);
         }
