@@ -27,29 +27,66 @@ QRect DialogRect(int x, int y, int width, int height) {
                  DialogUnitsToPixelsY(y + height) - top);
 }
 
-// A disabled top-level window takes no mouse or key input, and looks as it did.
+// Input from the user in any form: keys and shortcuts, the mouse and its wheel, the context
+// menu, drags and drops, input-method text (dead keys, compose), touch, tablet and gestures.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::Gesture:
+        case QEvent::GestureOverride:
+        case QEvent::NativeGesture:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A disabled top-level window takes no input of any kind, and looks as it did (hovering
+// highlights nothing either).
 class DisabledWindowFilter : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-                break;
-            default:
-                return false;
+        if (!IsUserInput(event->type())) {
+            return false;
         }
         auto* widget = qobject_cast<QWidget*>(target);
         auto* dialog = widget ? dynamic_cast<DialogWidget*>(widget->window()) : nullptr;
-        return dialog != nullptr && !dialog->dialog()->IsWindowEnabled();
+        if (dialog == nullptr || dialog->dialog()->IsWindowEnabled()) {
+            return false;
+        }
+        // An accepted override claims the key for the widget, so no shortcut is looked up; the
+        // key itself is then filtered as any other. A drag stays refused: the source keeps its
+        // data.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+        }
+        return true;
     }
 };
 

@@ -1,5 +1,5 @@
-// LoadImageA for BMP files: the toolkit's BMP reader, with the checks that keep a damaged file
-// from showing as a partial picture.
+// LoadImageA for BMP files: the toolkit's BMP reader, with the checks that keep a damaged or
+// oversized file from showing as a partial picture or filling the memory.
 #include <QFile>
 #include <QImageReader>
 
@@ -7,33 +7,45 @@
 
 namespace {
 
-// Whether an uncompressed BMP's rows all lie inside the file; the toolkit's reader would take a
-// file cut short and leave the missing rows unset.
-bool RowsInsideFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QByteArray head = file.read(34);
-    if (head.size() < 34) {
-        return true;  // no full header: the reader refuses the file itself
-    }
-    auto number = [&head](int at, int bytes) {
-        quint32 value = 0;
-        for (int i = bytes - 1; i >= 0; --i) {
-            value = value << 8 | quint8(head[at + i]);
+// The largest picture: twice the largest picture control, the main window's 556 x 440 pixel
+// button, each way, which fills that button on a screen of twice the density. A file that
+// declares more is refused before decoding, so no picture file takes more than 3.9 MB
+// (1112 x 880 pixels of 32 bits) however small it is.
+constexpr int kMaxPictureWidth = 2 * 556;
+constexpr int kMaxPictureHeight = 2 * 440;
+
+// A file as the picture reader reads it, which notes whether the reader asked for bytes past its
+// end. The reader leaves what it could not read unset and says nothing, so a file cut short, in
+// its rows or in a run-length stream before that stream's end, would show as a partial picture.
+class CutShortWatch : public QIODevice {
+  public:
+    explicit CutShortWatch(const QString& path) : file_(path) {
+        if (file_.open(QIODevice::ReadOnly)) {
+            size_ = file_.size();  // the reader asks at every read; the file would look again
+            open(QIODevice::ReadOnly | QIODevice::Unbuffered);  // every read reaches readData
         }
-        return value;
-    };
-    const quint32 compression = number(30, 4);
-    if (number(14, 4) < 40 || (compression != 0 && compression != 3)) {
-        return true;  // old core header or run lengths: left to the reader
     }
-    const qint64 width = qint32(number(18, 4));
-    const qint64 height = qint32(number(22, 4));
-    const qint64 stride = (width * number(28, 2) + 31) / 32 * 4;
-    return qint64(number(10, 4)) + stride * qAbs(height) <= file.size();
-}
+    bool ReadPastEnd() const { return readPastEnd_; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+    bool seek(qint64 position) override {
+        return QIODevice::seek(position) && file_.seek(position);
+    }
+
+  protected:
+    qint64 readData(char* data, qint64 count) override {
+        qint64 got = file_.read(data, count);
+        readPastEnd_ = readPastEnd_ || got < count;
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QFile file_;
+    qint64 size_ = 0;
+    bool readPastEnd_ = false;
+};
 
 }  // namespace
 
@@ -41,16 +53,21 @@ HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) 
     if (name == nullptr || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
         return nullptr;
     }
-    QString path = QFile::decodeName(name);
-    if (!RowsInsideFile(path)) {
+    CutShortWatch file(QFile::decodeName(name));
+    if (!file.isOpen()) {
         return nullptr;
     }
-    QImageReader reader(path, "bmp");
+    QImageReader reader(&file, "bmp");
+    // A negative height stores the rows top-down.
+    const QSize size(reader.size().width(), qAbs(reader.size().height()));
+    if (size.isEmpty() || size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+        return nullptr;
+    }
     // Pixels the file does not set (skipped runs) are palette entry 0, not whatever the memory
     // held: the reader fills in an image of the right size and format as it is.
-    QImage image(reader.size(), reader.imageFormat());
+    QImage image(size, reader.imageFormat());
     image.fill(0);
-    if (!reader.read(&image)) {
+    if (!reader.read(&image) || file.ReadPastEnd()) {
         return nullptr;
     }
     return new BitmapObject{std::move(image)};

@@ -86,7 +86,8 @@ inline const wchar_t* MAKEINTRESOURCEW(WORD id) {
 }
 
 // Loads a BMP file (1, 4, 8, 24 or 32 bits per pixel, RLE too) with LR_LOADFROMFILE; the name is
-// the file's path as the host writes it. Returns null when the file is missing or unreadable.
+// the file's path as the host writes it. Returns null when the file is missing, unreadable or cut
+// short, or declares a picture larger than 1112 x 880 pixels.
 // A bitmap handed to a button with BM_SETIMAGE belongs to the button from then on.
 HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, int height,
                   UINT flags);

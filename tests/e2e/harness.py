@@ -272,6 +272,12 @@ class Window:
         left, top, width, height = self.control_rect(name, text)
         self.click_at(left + width // 2, top + height // 2)
 
+    def control_centre(self, name):
+        """The control's centre on the screen."""
+        origin_x, origin_y = self.client_origin()
+        left, top, width, height = self.control_rect(name)
+        return origin_x + left + width // 2, origin_y + top + height // 2
+
     def click_menu_bar(self, x):
         """Clicks the menu bar above the client area, x pixels from its left."""
         _, _, _, height = self.geometry()
@@ -316,6 +322,39 @@ class Window:
         """The clock field's grey pixels, rows of its width; read_clock reads them."""
         left, top, width, height = self.control_rect("IDC_CLOCK")
         return to_rows(self.capture(left, top, width, height, "gray"), width)
+
+
+class DragSource:
+    """The tests' drag source ($DUDEVAR_DRAG_SOURCE): a small window at the screen's bottom
+    right, clear of the program's windows, that drags a text from a press on it to wherever the
+    pointer is released."""
+
+    PLACE = (1700, 1000)
+    SIZE = 100
+
+    def __init__(self, x_server, text):
+        self.x_server = x_server
+        self.process = subprocess.Popen(
+            [os.environ["DUDEVAR_DRAG_SOURCE"], text, *map(str, self.PLACE)],
+            env=x_server.environment(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        x_server.xdotool("search", "--sync", "--onlyvisible", "--name", "^drag source$")
+
+    def drop_at(self, x, y, steps=10):
+        """Presses the window, moves the pointer to x, y on the screen in steps, and releases
+        it there."""
+        start_x, start_y = (corner + self.SIZE // 2 for corner in self.PLACE)
+        self.x_server.xdotool("mousemove", "--sync", start_x, start_y, "mousedown", 1)
+        for step in range(1, steps + 1):
+            time.sleep(0.05)
+            self.x_server.xdotool("mousemove", "--sync", start_x + (x - start_x) * step // steps,
+                                  start_y + (y - start_y) * step // steps)
+        time.sleep(0.3)  # the target's answer to the last move comes before the release
+        self.x_server.xdotool("mouseup", 1)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait(timeout=WAIT_SECONDS)
 
 
 # ---- Pictures and sounds as the files hold them.
@@ -710,3 +749,8 @@ class ProgramTestCase(unittest.TestCase):
         program = Program(self.x_server, self.stage, hive, **options)
         self.addCleanup(program.close)
         return program
+
+    def start_drag_source(self, text):
+        source = DragSource(self.x_server, text)
+        self.addCleanup(source.close)
+        return source

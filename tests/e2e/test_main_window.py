@@ -1,6 +1,8 @@
-# The main window end to end: answers typed and pasted, keys that are no answers, the clock,
-# Escape, and the pictures and sounds; the Setup, Report and About windows have their own tests.
+# The main window end to end: answers typed, pasted, dropped and composed, keys that are no
+# answers, the clock, Escape, the pictures and sounds, no input once time is up, and an install in
+# a long folder with a backslash; the Setup, Report and About windows have their own tests.
 import re
+import time
 import unittest
 from pathlib import Path
 
@@ -25,6 +27,28 @@ class MainWindowTest(ProgramTestCase):
         program.window(REPORT).key("Return")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t3\t\t1\t\t75\r\r\n"])
+
+    def test_after_time_up_dropped_and_composed_text_counts_no_more(self):
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=10))
+        source = self.start_drag_source("b")
+        main = program.window(MAIN)
+        program.wait_first_tick(main)
+
+        # While the drill runs, both reach the answer box as wrong answers: a drop of "b", and a
+        # dead key with e, which the toolkit's compose support commits as input-method text.
+        source.drop_at(*main.control_centre("IDC_ANSWER"))
+        main.key("dead_acute", "e")
+        program.window(REPORT)
+        written = program.report_bytes()
+        self.assertEqual(report_blocks(written), [b"X\t\t0\t\t2\t\t0\r\r\n"])
+
+        # The main window is disabled now. A counted answer would restart the tick, and the
+        # ending would write another block a second later.
+        source.drop_at(*main.control_centre("IDC_ANSWER"))
+        main.key("dead_acute", "e")
+        time.sleep(4)
+        program.alive_or_fail()
+        self.assertEqual(program.report_bytes(), written)
 
     def test_clock_shows_hours_minutes_and_seconds_and_escape_ends_without_report(self):
         program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=3601))

@@ -7,10 +7,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -269,6 +272,51 @@ TEST(DisabledDialog, TakesNoKeysOrClicksUntilEnabledAgain) {
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(probe.changes, Texts{"c"});
     EXPECT_EQ(probe.clicks, Ids{IDC_OTHER});
+}
+
+// Text dropped on the widget: the drag enters it, then drops there.
+void DropText(QWidget* target, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Text an input method commits, as after a dead key or a compose sequence.
+void CommitText(QWidget* target, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(target, &commit);
+}
+
+TEST(DisabledDialog, TakesNoDroppedOrInputMethodTextAndNoShortcutsUntilEnabledAgain) {
+    ProbeDialog probe;
+    ASSERT_TRUE(probe.Create(IDD_PROBE));
+    auto* line = ControlWidget<QLineEdit>("IDD_PROBE", "IDC_LINE");
+    ASSERT_NE(line, nullptr);
+    QWidget* window = DialogWidget("IDD_PROBE");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));  // shortcuts work in the active window
+    int shortcuts = 0;
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), window);
+    QObject::connect(&shortcut, &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+
+    probe.EnableWindow(FALSE);
+    DropText(line, "a");
+    CommitText(line, QString::fromUtf8("\u00e9"));
+    QTest::keyClick(line, Qt::Key_F5);
+    EXPECT_EQ(line->text(), "");
+    EXPECT_EQ(probe.changes, Texts{});
+    EXPECT_EQ(shortcuts, 0);
+
+    probe.EnableWindow(TRUE);
+    DropText(line, "b");
+    CommitText(line, "c");
+    QTest::keyClick(line, Qt::Key_F5);
+    EXPECT_EQ(probe.changes, (Texts{"b", "c"}));
+    EXPECT_EQ(shortcuts, 1);
 }
 
 TEST(ModalRun, DisablesTheOwnerAndGivesItsStateBackOnReturn) {

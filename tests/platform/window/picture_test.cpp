@@ -44,6 +44,9 @@ using Pixels = std::vector<std::vector<QRgb>>;
 struct Bmp {
     std::string bytes;
     Pixels pixels;
+    // Bytes at the end that the picture is whole without: a run-length stream's end-of-bitmap
+    // code after its last row's end-of-line.
+    std::size_t optionalTail = 0;
 };
 
 std::vector<QRgb> Palette(int size) {
@@ -108,7 +111,7 @@ Bmp Rle8Bmp() {
         }
     }
     data += {0, 1};
-    return {BmpFile(width, height, 8, kBmpRle8, palette, data), pixels};
+    return {BmpFile(width, height, 8, kBmpRle8, palette, data), pixels, 2};
 }
 
 // RLE4, 10 x 2: each row a run of 4 alternating two colours, an absolute stretch of 5 (3 bytes
@@ -126,7 +129,22 @@ Bmp Rle4Bmp() {
         }
     }
     data += {0, 1};
-    return {BmpFile(width, height, 4, kBmpRle4, palette, data), pixels};
+    return {BmpFile(width, height, 4, kBmpRle4, palette, data), pixels, 2};
+}
+
+// Where a BMP file's pixel data starts, as its file header says.
+std::size_t PixelDataOffset(const std::string& bmp) {
+    std::size_t offset = 0;
+    for (int i = 3; i >= 0; --i) {
+        offset = offset << 8 | std::uint8_t(bmp[size_t(10 + i)]);
+    }
+    return offset;
+}
+
+// An RLE8 picture of that declared size whose stream is only its end-of-bitmap code: 1,080 bytes
+// whatever the size, every pixel palette entry 0.
+std::string EndCodeOnlyRle8Bmp(int width, int height) {
+    return BmpFile(width, height, 8, kBmpRle8, Palette(256), std::string("\0\1", 2));
 }
 
 HANDLE LoadPicture(const std::string& path) {
@@ -179,12 +197,14 @@ struct PictureDialog {
     QPushButton* button = nullptr;
 };
 
-TEST(Pictures, BmpFilesOfEveryDepthAndBothRunLengthCodingsLoadWithTheirPixels) {
-    struct Case {
-        const char* name;
-        Bmp bmp;
-    };
-    const Case cases[] = {
+struct DepthCase {
+    const char* name;
+    Bmp bmp;
+};
+
+// A picture of every depth and both run-length codings.
+std::vector<DepthCase> EveryDepth() {
+    return {
         {"1 bit, 6 x 4", UncompressedBmp(6, 4, 1, 2)},
         {"4 bits, 6 x 4", UncompressedBmp(6, 4, 4, 16)},
         {"8 bits, 64 colours used, 6 x 4", UncompressedBmp(6, 4, 8, 64)},
@@ -194,11 +214,14 @@ TEST(Pictures, BmpFilesOfEveryDepthAndBothRunLengthCodingsLoadWithTheirPixels) {
         {"RLE8, 8 x 4", Rle8Bmp()},
         {"RLE4, 10 x 2", Rle4Bmp()},
     };
+}
+
+TEST(Pictures, BmpFilesOfEveryDepthAndBothRunLengthCodingsLoadWithTheirPixels) {
     TempFolder folder;
     fs::create_directory(folder.path / "my\\letters");  // a backslash is part of a name
     PictureDialog shown;
     ASSERT_NE(shown.button, nullptr);
-    for (const Case& c : cases) {
+    for (const DepthCase& c : EveryDepth()) {
         SCOPED_TRACE(c.name);
         folder.Write("my\\letters/picture.bmp", c.bmp.bytes);
         HANDLE picture = LoadPicture(folder.path.string() + "/my\\letters/picture.bmp");
@@ -234,12 +257,50 @@ TEST(Pictures, MissingOrCorruptFileGivesNoPictureAndANullPictureClearsTheButton)
     EXPECT_TRUE(shown.Shows(good.pixels));
 }
 
-// A file cut short inside its pixel rows is as unreadable as any other corrupt file: it gives no
-// picture, not one with rows missing.
-TEST(Pictures, FileCutShortInItsPixelRowsGivesNoPicture) {
+// A file cut short is as unreadable as any other corrupt file, wherever the cut falls (header,
+// palette, pixel rows, or a run-length stream before its last row has ended): it gives no
+// picture, not one with its last rows missing.
+TEST(Pictures, FileCutShortAnywhereGivesNoPicture) {
     TempFolder folder;
-    std::string whole = UncompressedBmp(6, 4, 24, 0).bytes;
-    EXPECT_EQ(LoadPicture(folder.Write("cut.bmp", whole.substr(0, whole.size() - 40))), nullptr);
+    PictureDialog shown;
+    ASSERT_NE(shown.button, nullptr);
+    for (const DepthCase& c : EveryDepth()) {
+        SCOPED_TRACE(c.name);
+        const std::size_t whole = c.bmp.bytes.size() - c.bmp.optionalTail;
+        const std::size_t pixelsAt = PixelDataOffset(c.bmp.bytes);
+        // In the file header, in the info header, just before the pixels, then in the pixels.
+        std::vector<std::size_t> lengths = {10, 30, pixelsAt - 1};
+        for (std::size_t length = pixelsAt; length < whole; ++length) {
+            lengths.push_back(length);
+        }
+        for (std::size_t length : lengths) {
+            ASSERT_EQ(LoadPicture(folder.Write("cut.bmp", c.bmp.bytes.substr(0, length))), nullptr)
+                << "cut to " << length << " of " << c.bmp.bytes.size() << " bytes";
+        }
+        shown.SetPicture(LoadPicture(folder.Write("cut.bmp", c.bmp.bytes.substr(0, whole))));
+        EXPECT_TRUE(shown.Shows(c.bmp.pixels));
+    }
+}
+
+// Pictures are at most twice the picture button's 556 x 440 pixels each way (room for screens of
+// twice the density); a file that declares more gives no picture, however small the file.
+TEST(Pictures, PictureDeclaredLargerThanTwiceThePictureButtonGivesNoPicture) {
+    struct Case {
+        int width, height;  // a negative height: rows top-down
+        bool loads;
+    };
+    const Case cases[] = {{1112, 880, true},     {1112, -880, true},  {1113, 880, false},
+                          {1112, 881, false},    {1112, -881, false}, {16384, 16384, false},
+                          {16384, -16384, false}};
+    TempFolder folder;
+    PictureDialog shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        HANDLE picture =
+            LoadPicture(folder.Write("large.bmp", EndCodeOnlyRle8Bmp(c.width, c.height)));
+        EXPECT_EQ(picture != nullptr, c.loads);
+        shown.SetPicture(picture);  // the button owns it
+    }
 }
 
 }  // namespace
