@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "file_bytes.h"
@@ -23,7 +24,7 @@ struct RegistryKey {
 
 namespace {
 
-RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, {}, {}};
+RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, HiveKey("HKEY_LOCAL_MACHINE"), {}};
 
 bool IsOpenKey(HKEY key) {
     return key != nullptr && !key->hivePath.empty();
@@ -47,7 +48,7 @@ LONG MergeIntoHive(const RegistryKey& handle) {
         return ERROR_KEY_DELETED;
     }
     for (const HiveValue& value : handle.writes) {
-        SetValue(*key, value);
+        key->SetValue(value);
     }
     return ReplaceHiveFile(handle.hivePath, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
@@ -94,11 +95,11 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
     if (!hive) {
         return ERROR_BADDB;
     }
-    const HiveKey* key = FindKey(*hive, path);
+    HiveKey* key = FindKey(*hive, path);
     if (key == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
-    *result = new RegistryKey{path, hivePath, *key, {}};
+    *result = new RegistryKey{path, hivePath, std::move(*key), {}};
     return ERROR_SUCCESS;
 }
 
@@ -110,7 +111,7 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
     if (reserved != nullptr || (data != nullptr && size == nullptr)) {
         return ERROR_INVALID_PARAMETER;
     }
-    const HiveValue* value = FindValue(key->key, name != nullptr ? name : "");
+    const HiveValue* value = key->key.FindValue(name != nullptr ? name : "");
     if (value == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -143,7 +144,7 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
         return ERROR_INVALID_PARAMETER;
     }
     HiveValue value{valueName, type, std::vector<BYTE>(data, data + size)};
-    SetValue(key->key, value);
+    key->key.SetValue(value);
     key->writes.push_back(std::move(value));
     return ERROR_SUCCESS;
 }

@@ -31,5 +31,6 @@ printf '; note\r\n[HKEY_X]\r\n"x"=hex:01,\\\r\n  02\r\n\r\n' >>"$hive"
 printf 'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1' >"$hive"
 [[ "$("$script")" == "Added the empty key $key to $hive." ]] || fail "key added to a hive"
 [[ "$("$probe" | head -n 1)" == 0 ]] || fail "the added key does not open"
-grep -q '"x"=dword:00000001' "$hive" || fail "the other key was lost"
+[[ "$(cat "$hive")" == $'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1\r\n['"$key"$']\r\n"APP_FOLDER"='* ]] ||
+    fail "the other key was not kept as it was: $(cat -A "$hive")"
 echo "create-settings-key.sh: all checks passed"

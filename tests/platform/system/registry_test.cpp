@@ -197,6 +197,42 @@ TEST(Registry, WritesReachTheFileAtCloseAndLeaveTheRestAsItWas) {
         << "no temporary file is left beside the hive";
 }
 
+// Another program's key given twice stays two sections as they were; of the settings key given
+// twice, the first section is the key, and the later one is kept but never read.
+TEST(Registry, CloseRewritesOnlyTheKeysFirstSection) {
+    TempHive temp;
+    const std::string other =
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n"
+        "\"Kept\"=dword:1\r\n"
+        "; stays here\r\n"
+        "\"Both\"=\"first\"\r\n\r\n";
+    const std::string otherAgain = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"Both\"=\"second\"\n\n";
+    const std::string keyAgain =
+        "[hkey_local_machine\\software\\quorvex\\dudevar]\r\n"
+        "\"Later\"=dword:00000002\r\n"
+        "\"First\"=dword:00000009\r\n\r\n";
+    const std::string keyLine = std::string("[") + kSettingsKey + "]\r\n";
+    temp.Write("REGEDIT4\r\n\r\n" + other + keyLine + "\"First\"=dword:00000001\r\n\r\n" +
+               otherAgain + keyAgain);
+    HKEY key = nullptr;
+    ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
+    std::int32_t read = 0;
+    DWORD size = sizeof read;
+    EXPECT_EQ(
+        RegQueryValueExA(key, "First", nullptr, nullptr, reinterpret_cast<BYTE*>(&read), &size),
+        ERROR_SUCCESS);
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(
+        RegQueryValueExA(key, "Later", nullptr, nullptr, reinterpret_cast<BYTE*>(&read), &size),
+        ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(SetNumber(key, "n", 7), ERROR_SUCCESS);
+
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(temp.Read(), "REGEDIT4\r\n\r\n" + other + keyLine +
+                               "\"First\"=dword:00000001\r\n\"n\"=dword:00000007\r\n\r\n" +
+                               otherAgain + keyAgain);
+}
+
 TEST(Registry, CloseMergesIntoTheHiveAsItIsOnDiskThen) {
     TempHive temp;
     temp.Write(HiveWithSettingsKey("\"Old\"=dword:00000001\r\n"));
@@ -212,7 +248,7 @@ TEST(Registry, CloseMergesIntoTheHiveAsItIsOnDiskThen) {
     {
         std::optional<Hive> hive = ParseHive(*temp.Read());
         ASSERT_TRUE(hive);
-        SetValue(*FindKey(*hive, kSettingsKey), HiveValue{"Outside", REG_DWORD, {3, 0, 0, 0}});
+        FindKey(*hive, kSettingsKey)->SetValue(HiveValue{"Outside", REG_DWORD, {3, 0, 0, 0}});
         temp.Write(WriteHive(*hive));
     }
     EXPECT_EQ(RegCloseKey(first), ERROR_SUCCESS);
