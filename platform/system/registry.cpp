@@ -37,7 +37,9 @@ LONG MergeIntoHive(const RegistryKey& handle) {
     }
     std::optional<std::string> text = ReadFileBytes(handle.hivePath);
     if (!text) {
-        return ERROR_FILE_NOT_FOUND;
+        // A hive that became a FIFO or a device is never written to or replaced.
+        return access(handle.hivePath.c_str(), F_OK) == 0 ? ERROR_ACCESS_DENIED
+                                                          : ERROR_FILE_NOT_FOUND;
     }
     std::optional<Hive> hive = ParseHive(*text);
     if (!hive) {

@@ -1,5 +1,6 @@
 // Tests of the registry calls over a temporary hive: where the hive is, when a key opens, how
 // values read, and how writes reach the file at close without losing anyone else's content.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,6 +19,19 @@
 #include "temp_hive.h"
 
 namespace {
+
+// Runs check in a child process, which is killed when it takes over 10 s, so that a call that
+// hangs fails the test rather than stalling it. True when check returned true in time.
+bool SucceedsInAChild(const std::function<bool()>& check) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 TEST(RegistryHivePath, FollowsXdgConfigHomeElseHome) {
     struct Case {
@@ -100,19 +115,65 @@ TEST(Registry, DoesNotOpenAHiveTheUserCannotReplace) {
                                      perms::all & ~perms::group_write & ~perms::others_write);
         std::filesystem::permissions(temp.Path(), c.file);
         std::filesystem::permissions(temp.Folder(), c.folder);
-        pid_t child = fork();
-        if (child == 0) {
+        EXPECT_TRUE(SucceedsInAChild([] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(2);
+                return false;
             }
             HKEY key = nullptr;
-            _exit(OpenSettingsKey(&key) == ERROR_ACCESS_DENIED ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            return OpenSettingsKey(&key) == ERROR_ACCESS_DENIED;
+        }));
         std::filesystem::permissions(temp.Folder(), perms::all);
     }
+}
+
+// A FIFO with no writer would hold up an open or a read for good; a device or a folder is no
+// hive either.
+TEST(Registry, DoesNotOpenAHiveThatIsNotARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempHive&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const TempHive& temp) { ASSERT_EQ(mkfifo(temp.Path().c_str(), 0600), 0); }},
+        {"link to a FIFO",
+         [](const TempHive& temp) {
+             ASSERT_EQ(mkfifo((temp.Folder() / "pipe").c_str(), 0600), 0);
+             std::filesystem::create_symlink("pipe", temp.Path());
+         }},
+        {"link to a device",
+         [](const TempHive& temp) { std::filesystem::create_symlink("/dev/null", temp.Path()); }},
+        {"folder", [](const TempHive& temp) { std::filesystem::create_directory(temp.Path()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHive temp;
+        c.make(temp);
+        const std::filesystem::file_type made = std::filesystem::symlink_status(temp.Path()).type();
+
+        EXPECT_TRUE(SucceedsInAChild([] {
+            HKEY key = nullptr;
+            return OpenSettingsKey(&key) == ERROR_ACCESS_DENIED;
+        }));
+        EXPECT_EQ(std::filesystem::symlink_status(temp.Path()).type(), made);
+    }
+}
+
+TEST(Registry, CloseLeavesAHiveThatBecameAFifoMeanwhile) {
+    TempHive temp;
+    temp.Write(HiveWithSettingsKey(""));
+
+    EXPECT_TRUE(SucceedsInAChild([&temp] {
+        HKEY key = nullptr;
+        if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+            return false;
+        }
+        SetNumber(key, "n", 1);
+        std::filesystem::remove(temp.Path());
+        return mkfifo(temp.Path().c_str(), 0600) == 0 && RegCloseKey(key) == ERROR_ACCESS_DENIED;
+    }));
+    EXPECT_TRUE(std::filesystem::is_fifo(temp.Path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Folder()), {}), 1)
+        << "nothing was written beside it";
 }
 
 TEST(Registry, QueryCopiesTheStoredBytesWhateverTheirType) {
