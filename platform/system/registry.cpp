@@ -30,20 +30,28 @@ bool IsOpenKey(HKEY key) {
     return key != nullptr && !key->hivePath.empty();
 }
 
+// Reads and parses the hive file at target (HiveTarget's).
+LONG ReadHive(const std::string& target, std::optional<Hive>& hive) {
+    std::optional<std::string> text = ReadFileBytes(target);
+    if (!text) {
+        return ERROR_ACCESS_DENIED;  // unreadable, or not a regular file
+    }
+    hive = ParseHive(*text);
+    return hive ? ERROR_SUCCESS : ERROR_BADDB;
+}
+
 LONG MergeIntoHive(const RegistryKey& handle) {
     HiveFolderLock lock(handle.hivePath);
     if (!lock.Held()) {
         return ERROR_ACCESS_DENIED;
     }
-    std::optional<std::string> text = ReadFileBytes(handle.hivePath);
-    if (!text) {
-        // A hive that became a FIFO or a device is never written to or replaced.
-        return access(handle.hivePath.c_str(), F_OK) == 0 ? ERROR_ACCESS_DENIED
-                                                          : ERROR_FILE_NOT_FOUND;
+    std::optional<std::string> target = HiveTarget(handle.hivePath);
+    if (!target) {
+        return ERROR_FILE_NOT_FOUND;
     }
-    std::optional<Hive> hive = ParseHive(*text);
-    if (!hive) {
-        return ERROR_BADDB;
+    std::optional<Hive> hive;
+    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+        return result;
     }
     HiveKey* key = FindKey(*hive, handle.path);
     if (key == nullptr) {
@@ -52,7 +60,7 @@ LONG MergeIntoHive(const RegistryKey& handle) {
     for (const HiveValue& value : handle.writes) {
         key->SetValue(value);
     }
-    return ReplaceHiveFile(handle.hivePath, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+    return ReplaceHiveFile(*target, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -82,20 +90,18 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
         path = path + "\\" + subKey;
     }
     std::string hivePath = RegistryHivePath();
-    if (hivePath.empty() || access(hivePath.c_str(), F_OK) != 0) {
+    std::optional<std::string> target = hivePath.empty() ? std::nullopt : HiveTarget(hivePath);
+    if (!target) {
         return ERROR_FILE_NOT_FOUND;
     }
-    if (access(hivePath.c_str(), R_OK | W_OK) != 0 ||
-        access(HiveFolder(hivePath).c_str(), W_OK | X_OK) != 0) {
+    // The close makes the new file in the target's folder and renames it there.
+    if (access(target->c_str(), R_OK | W_OK) != 0 ||
+        access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0) {
         return ERROR_ACCESS_DENIED;
     }
-    std::optional<std::string> text = ReadFileBytes(hivePath);
-    if (!text) {
-        return ERROR_ACCESS_DENIED;
-    }
-    std::optional<Hive> hive = ParseHive(*text);
-    if (!hive) {
-        return ERROR_BADDB;
+    std::optional<Hive> hive;
+    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+        return result;
     }
     HiveKey* key = FindKey(*hive, path);
     if (key == nullptr) {

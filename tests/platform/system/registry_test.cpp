@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -292,6 +293,53 @@ TEST(Registry, CloseRewritesOnlyTheKeysFirstSection) {
     EXPECT_EQ(temp.Read(), "REGEDIT4\r\n\r\n" + other + keyLine +
                                "\"First\"=dword:00000001\r\n\"n\"=dword:00000007\r\n\r\n" +
                                otherAgain + keyAgain);
+}
+
+// A hive kept among dotfiles and linked into the config folder stays linked: the file at the end
+// of the links is replaced, with its permissions, and nothing is left beside either.
+TEST(Registry, CloseReplacesTheFileBehindALinkAndKeepsTheLink) {
+    struct Case {
+        const char* what;
+        const char* linkAt;      // below the temporary root
+        const char* linkTarget;  // as stored in the link
+        const char* secondLink;  // below dotfiles/, leading to system.reg there, or null
+    };
+    const Case cases[] = {
+        {"absolute link to the file", "dudevar/system.reg", "", nullptr},
+        {"relative link to a link to the file", "dudevar/system.reg", "../dotfiles/current.reg",
+         "current.reg"},
+        {"linked folder", "dudevar", "dotfiles", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHive temp;
+        const std::filesystem::path dotfiles = temp.root / "dotfiles";
+        const std::filesystem::path target = dotfiles / "system.reg";
+        std::filesystem::create_directory(dotfiles);
+        std::ofstream(target, std::ios::binary) << HiveWithSettingsKey("");
+        std::filesystem::permissions(target, std::filesystem::perms(0640));
+        if (c.secondLink != nullptr) {
+            std::filesystem::create_symlink("system.reg", dotfiles / c.secondLink);
+        }
+        const std::filesystem::path link = temp.root / c.linkAt;
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(c.linkTarget[0] != '\0' ? c.linkTarget : target.c_str(),
+                                        link);
+        const std::filesystem::path linkTarget = std::filesystem::read_symlink(link);
+
+        HKEY key = nullptr;
+        ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
+        SetNumber(key, "n", 7);
+        EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), linkTarget);
+        EXPECT_EQ(StoredNumber(target, "n"), 7);
+        EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotfiles), {}),
+                  c.secondLink != nullptr ? 2 : 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Folder()), {}), 1);
+    }
 }
 
 TEST(Registry, CloseMergesIntoTheHiveAsItIsOnDiskThen) {
