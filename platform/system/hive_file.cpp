@@ -52,7 +52,8 @@ HiveFolderLock::~HiveFolderLock() {
     }
 }
 
-// The fixed name of the new file is safe because only the holder of the folder lock writes it.
+// The fixed name of the new file is safe because every writer holds the hive's folder lock
+// (two hive paths in different folders linked to one file would not be kept apart).
 bool ReplaceHiveFile(const std::string& target, const std::string& text) {
     struct stat hive;
     if (stat(target.c_str(), &hive) != 0) {
