@@ -84,7 +84,7 @@ void TimeOnHive(benchmark::State& state, int (*op)(), std::string (*makeHive)(in
         benchmark::DoNotOptimize(op());
     }
 
-    state.counters["hive_MB"] = static_cast<double>(hive.size()) / 1e6;
+    state.counters["hive_bytes"] = static_cast<double>(hive.size());
     std::filesystem::remove_all(root);
 }
 
