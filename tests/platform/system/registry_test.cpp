@@ -22,12 +22,18 @@
 namespace {
 
 // Runs check in a child process, which is killed when it takes over 10 s, so that a call that
-// hangs fails the test rather than stalling it. True when check returned true in time.
+// hangs fails the test rather than stalling it. True when check returned true in time; an
+// exception thrown by check ends the child, never the test.
 bool SucceedsInAChild(const std::function<bool()>& check) {
     pid_t child = fork();
     if (child == 0) {
         alarm(10);
-        _exit(check() ? 0 : 1);
+        bool succeeded = false;
+        try {
+            succeeded = check();
+        } catch (...) {
+        }
+        _exit(succeeded ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -332,7 +338,7 @@ TEST(Registry, CloseReplacesTheFileBehindALinkAndKeepsTheLink) {
         SetNumber(key, "n", 7);
         EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 
-        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        ASSERT_TRUE(std::filesystem::is_symlink(link));
         EXPECT_EQ(std::filesystem::read_symlink(link), linkTarget);
         EXPECT_EQ(StoredNumber(target, "n"), 7);
         EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
