@@ -19,6 +19,7 @@ std::string Capitalised(std::string_view name) {
 HiveKey::HiveKey(std::string path, std::vector<HiveLine> lines, std::string text)
     : path_(std::move(path)) {
     lines_.reserve(lines.size());
+    valueLines_.reserve(lines.size());
     for (HiveLine& line : lines) {
         if (HiveValue* value = std::get_if<HiveValue>(&line)) {
             SetValue(std::move(*value));
