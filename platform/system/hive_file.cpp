@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,8 +26,14 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string HiveFolder(const std::string& hivePath) {
-    return hivePath.substr(0, hivePath.rfind('/'));
+std::string HiveFolder(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+std::optional<std::string> HiveTarget(const std::string& hivePath) {
+    std::unique_ptr<char, decltype(&std::free)> target(realpath(hivePath.c_str(), nullptr),
+                                                       &std::free);
+    return target ? std::optional<std::string>(target.get()) : std::nullopt;
 }
 
 HiveFolderLock::HiveFolderLock(const std::string& hivePath)
@@ -44,24 +52,25 @@ HiveFolderLock::~HiveFolderLock() {
     }
 }
 
-// The fixed name of the new file is safe because only the holder of the folder lock writes it.
-bool ReplaceHiveFile(const std::string& hivePath, const std::string& text) {
+// The fixed name of the new file is safe because every writer holds the hive's folder lock
+// (two hive paths in different folders linked to one file would not be kept apart).
+bool ReplaceHiveFile(const std::string& target, const std::string& text) {
     struct stat hive;
-    if (stat(hivePath.c_str(), &hive) != 0) {
+    if (stat(target.c_str(), &hive) != 0) {
         return false;
     }
-    std::string newPath = hivePath + ".new";
+    std::string newPath = target + ".new";
     int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
     }
     bool written = fchmod(fd, hive.st_mode & 07777) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
-    if (!written || rename(newPath.c_str(), hivePath.c_str()) != 0) {
+    if (!written || rename(newPath.c_str(), target.c_str()) != 0) {
         unlink(newPath.c_str());
         return false;
     }
-    int folder = open(HiveFolder(hivePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = open(HiveFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);  // makes the rename itself durable
         close(folder);

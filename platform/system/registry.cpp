@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "file_bytes.h"
@@ -23,10 +24,20 @@ struct RegistryKey {
 
 namespace {
 
-RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, {}, {}};
+RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, HiveKey("HKEY_LOCAL_MACHINE"), {}};
 
 bool IsOpenKey(HKEY key) {
     return key != nullptr && !key->hivePath.empty();
+}
+
+// Reads and parses the hive file at target (HiveTarget's).
+LONG ReadHive(const std::string& target, std::optional<Hive>& hive) {
+    std::optional<std::string> text = ReadFileBytes(target);
+    if (!text) {
+        return ERROR_ACCESS_DENIED;  // unreadable, or not a regular file
+    }
+    hive = ParseHive(*text);
+    return hive ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
 LONG MergeIntoHive(const RegistryKey& handle) {
@@ -34,22 +45,22 @@ LONG MergeIntoHive(const RegistryKey& handle) {
     if (!lock.Held()) {
         return ERROR_ACCESS_DENIED;
     }
-    std::optional<std::string> text = ReadFileBytes(handle.hivePath);
-    if (!text) {
+    std::optional<std::string> target = HiveTarget(handle.hivePath);
+    if (!target) {
         return ERROR_FILE_NOT_FOUND;
     }
-    std::optional<Hive> hive = ParseHive(*text);
-    if (!hive) {
-        return ERROR_BADDB;
+    std::optional<Hive> hive;
+    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+        return result;
     }
     HiveKey* key = FindKey(*hive, handle.path);
     if (key == nullptr) {
         return ERROR_KEY_DELETED;
     }
     for (const HiveValue& value : handle.writes) {
-        SetValue(*key, value);
+        key->SetValue(value);
     }
-    return ReplaceHiveFile(handle.hivePath, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+    return ReplaceHiveFile(*target, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -79,26 +90,24 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
         path = path + "\\" + subKey;
     }
     std::string hivePath = RegistryHivePath();
-    if (hivePath.empty() || access(hivePath.c_str(), F_OK) != 0) {
+    std::optional<std::string> target = hivePath.empty() ? std::nullopt : HiveTarget(hivePath);
+    if (!target) {
         return ERROR_FILE_NOT_FOUND;
     }
-    if (access(hivePath.c_str(), R_OK | W_OK) != 0 ||
-        access(HiveFolder(hivePath).c_str(), W_OK | X_OK) != 0) {
+    // The close makes the new file in the target's folder and renames it there.
+    if (access(target->c_str(), R_OK | W_OK) != 0 ||
+        access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0) {
         return ERROR_ACCESS_DENIED;
     }
-    std::optional<std::string> text = ReadFileBytes(hivePath);
-    if (!text) {
-        return ERROR_ACCESS_DENIED;
+    std::optional<Hive> hive;
+    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+        return result;
     }
-    std::optional<Hive> hive = ParseHive(*text);
-    if (!hive) {
-        return ERROR_BADDB;
-    }
-    const HiveKey* key = FindKey(*hive, path);
+    HiveKey* key = FindKey(*hive, path);
     if (key == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
-    *result = new RegistryKey{path, hivePath, *key, {}};
+    *result = new RegistryKey{path, hivePath, std::move(*key), {}};
     return ERROR_SUCCESS;
 }
 
@@ -110,7 +119,7 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
     if (reserved != nullptr || (data != nullptr && size == nullptr)) {
         return ERROR_INVALID_PARAMETER;
     }
-    const HiveValue* value = FindValue(key->key, name != nullptr ? name : "");
+    const HiveValue* value = key->key.FindValue(name != nullptr ? name : "");
     if (value == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -143,7 +152,7 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
         return ERROR_INVALID_PARAMETER;
     }
     HiveValue value{valueName, type, std::vector<BYTE>(data, data + size)};
-    SetValue(key->key, value);
+    key->key.SetValue(value);
     key->writes.push_back(std::move(value));
     return ERROR_SUCCESS;
 }

@@ -33,8 +33,10 @@ std::string RegistryHivePath();
 
 // Opens an existing key below parent for reading and writing; access must be KEY_ALL_ACCESS.
 // Fails when the hive file or the key is missing (ERROR_FILE_NOT_FOUND), when the user cannot
-// replace the hive file (ERROR_ACCESS_DENIED) or when the file cannot be parsed (ERROR_BADDB).
-// Nothing is ever created.
+// read or replace the hive file or it is not a regular file, such as a FIFO or a device
+// (ERROR_ACCESS_DENIED; the open never waits on such a file), or when the file cannot be parsed
+// (ERROR_BADDB). Nothing is ever created. When the key's section appears more than once in the
+// hive, the first one is the key: later ones are kept in the file but never read or written.
 LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access, HKEY* result);
 
 // Copies the value's bytes into data (when given) and stores their number in *size; *type gets
@@ -48,7 +50,10 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
 
-// Frees the handle. Values set through it are merged, under a lock, into the hive as it is on
-// disk now, and the file is replaced in one atomic step; the hive is left alone when it has
-// become unparseable (ERROR_BADDB) or has lost the key (ERROR_KEY_DELETED).
+// Frees the handle. Values set through it are merged, under a lock, into the key's section of
+// the hive as it is on disk now, and the file is replaced in one atomic, durable step (when the
+// hive is a symbolic link, the file it leads to is replaced and the link kept); that section is
+// written anew, every other one goes back byte for byte as it was read. The hive is left alone
+// when it has become unparseable (ERROR_BADDB), has lost the key (ERROR_KEY_DELETED), is gone
+// (ERROR_FILE_NOT_FOUND), or cannot be read or is no longer a regular file (ERROR_ACCESS_DENIED).
 [[nodiscard]] LONG RegCloseKey(HKEY key);

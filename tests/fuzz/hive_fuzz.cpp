@@ -1,5 +1,5 @@
-// libFuzzer target for the hive reader: any bytes either fail to parse, or parse into keys and
-// values that, written out and read again, come back the same.
+// libFuzzer target for the hive reader and writer: any bytes either fail to parse, or parse into
+// a hive that is written back byte for byte, and whose keys, written anew, read back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +10,20 @@
 #include "reg_hive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::optional<Hive> hive = ParseHive({reinterpret_cast<const char*>(data), size});
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::optional<Hive> hive = ParseHive(input);
     if (!hive) {
         return 0;
     }
-    std::string text = WriteHive(*hive);
+    if (WriteHive(*hive) != input) {
+        std::abort();
+    }
+    // Every key made again from its path and lines has no text as read, so is written anew.
+    Hive anew = *hive;
+    for (HiveKey& key : anew.keys) {
+        key = HiveKey(key.Path(), key.Lines());
+    }
+    std::string text = WriteHive(anew);
     std::optional<Hive> again = ParseHive(text);
     if (!again || *again != *hive || WriteHive(*again) != text) {
         std::abort();

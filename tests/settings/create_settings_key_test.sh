@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests of tools/create-settings-key.sh together with the settings probe: the key it creates
 # opens, show lists the values, reset empties the key and keeps the rest, a hive without the key
-# gets it. Usage: create_settings_key_test.sh <script> <settings_probe>
+# gets it, a large hive is read whole, a linked hive keeps its link, and a FIFO in the hive's
+# place is refused at once. Usage: create_settings_key_test.sh <script> <settings_probe>
 set -euo pipefail
 script=$1
 probe=$2
@@ -31,5 +32,39 @@ printf '; note\r\n[HKEY_X]\r\n"x"=hex:01,\\\r\n  02\r\n\r\n' >>"$hive"
 printf 'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1' >"$hive"
 [[ "$("$script")" == "Added the empty key $key to $hive." ]] || fail "key added to a hive"
 [[ "$("$probe" | head -n 1)" == 0 ]] || fail "the added key does not open"
-grep -q '"x"=dword:00000001' "$hive" || fail "the other key was lost"
+[[ "$(cat "$hive")" == $'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1\r\n['"$key"$']\r\n"APP_FOLDER"='* ]] ||
+    fail "the other key was not kept as it was: $(cat -A "$hive")"
+# The key early in a large hive: the whole hive is read, and the key is found.
+{
+    printf 'REGEDIT4\r\n\r\n[%s]\r\n\r\n[HKEY_X]\r\n' "$key"
+    for ((i = 0; i < 40000; ++i)); do printf '"v%05d"=dword:00000001\r\n' "$i"; done
+} >"$hive"
+[[ -z "$("$script")" ]] || fail "the key of a large hive was added again"
+"$probe" >/dev/null
+printf '[%s]\r\n"Later"=dword:00000001\r\n' "$key" >>"$hive"
+[[ "$("$script" show | grep -c '=')" == 67 ]] || fail "show lists more than the key's first section"
+
+# A hive linked from a dotfiles folder keeps its link; the file it leads to is replaced.
+dotfiles=$XDG_CONFIG_HOME/dotfiles
+mkdir "$dotfiles"
+mv "$hive" "$dotfiles/system.reg"
+ln -s ../dotfiles/system.reg "$hive"
+"$script" reset >/dev/null
+[[ "$(readlink "$hive")" == ../dotfiles/system.reg ]] || fail "reset replaced the link"
+[[ "$("$script" show | grep -c '=')" == 0 ]] || fail "reset did not empty the linked hive"
+rm "$dotfiles/system.reg"
+[[ "$("$script")" == "Created $hive with the empty key $key." ]] || fail "create through a link"
+[[ "$(readlink "$hive")" == ../dotfiles/system.reg ]] || fail "create replaced the link"
+[[ "$("$probe" | head -n 1)" == 0 ]] || fail "the key created through the link does not open"
+[[ "$(ls -A "$dotfiles")" == system.reg ]] || fail "files left beside the linked hive: $(ls -A "$dotfiles")"
+
+# A FIFO with no writer as the hive: every command ends at once, refusing it, and leaves it be.
+rm "$hive"
+mkfifo "$hive"
+for command in create show reset; do
+    status=0
+    timeout 10 "$script" "$command" >/dev/null 2>&1 || status=$?
+    [[ "$status" == 1 ]] || fail "$command on a FIFO ended with status $status"
+    [[ -p "$hive" ]] || fail "$command replaced the FIFO"
+done
 echo "create-settings-key.sh: all checks passed"

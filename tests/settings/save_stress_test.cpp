@@ -38,13 +38,13 @@ std::optional<std::int32_t> SavedRound(const TempHive& temp) {
     std::optional<Hive> hive = ParseHive(temp.Read().value_or(""));
     HiveKey* key = hive ? FindKey(*hive, kSettingsKey) : nullptr;
     std::optional<std::int32_t> round = StoredNumber(temp.Path(), "MAX_TIMER");
-    if (key == nullptr || key->lines.size() != 67 || !round) {
+    if (key == nullptr || key->Lines().size() != 67 || !round) {
         return std::nullopt;
     }
     const std::string folder = "/folder/" + std::to_string(*round);
     const std::vector<BYTE> folderBytes(folder.c_str(), folder.c_str() + folder.size() + 1);
-    const std::vector<BYTE> numberBytes = FindValue(*key, "MAX_TIMER")->data;
-    for (const auto& line : key->lines) {
+    const std::vector<BYTE> numberBytes = key->FindValue("MAX_TIMER")->data;
+    for (const HiveLine& line : key->Lines()) {
         const HiveValue& value = std::get<HiveValue>(line);
         if (value.data != (value.name == "APP_FOLDER" ? folderBytes : numberBytes)) {
             return std::nullopt;

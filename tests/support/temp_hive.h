@@ -65,7 +65,7 @@ inline std::optional<HiveValue> StoredValue(const std::filesystem::path& hivePat
                                             std::string_view name) {
     std::optional<Hive> hive = ParseHive(ReadFileBytes(hivePath).value_or(""));
     HiveKey* key = hive ? FindKey(*hive, kSettingsKey) : nullptr;
-    const HiveValue* value = key ? FindValue(*key, name) : nullptr;
+    const HiveValue* value = key ? key->FindValue(name) : nullptr;
     return value ? std::optional<HiveValue>(*value) : std::nullopt;
 }
 

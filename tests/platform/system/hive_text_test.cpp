@@ -19,7 +19,7 @@ TEST(HiveText, WritesEveryFormOfValueAndReadsItBack) {
         counting.push_back(b);
     }
     Hive hive;
-    hive.comments = {"; made by hand"};
+    hive.head = "REGEDIT4\r\n\r\n; made by hand\r\n";
     hive.keys.push_back(HiveKey{"HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR",
                                 {
                                     HiveValue{"", REG_SZ, Bytes({"default\0", 8})},
@@ -111,12 +111,6 @@ TEST(HiveText, ReadsTheFormatsUsualVariants) {
          "a",
          REG_DWORD,
          {2, 0, 0, 0}},
-        {"a key given twice is one key",
-         "REGEDIT4\r\n\r\n[HKEY_X\\K]\r\n\"a\"=dword:1\r\n[HKEY_X\\L]\r\n[hkey_x\\k]\r\n"
-         "\"b\"=dword:2\r\n",
-         "b",
-         REG_DWORD,
-         {2, 0, 0, 0}},
         {"comments before and inside keys",
          "REGEDIT4\r\n;top\r\n\r\n[HKEY_X\\K]\r\n; inside\r\n\"a\"=dword:1\r\n",
          "a",
@@ -129,12 +123,43 @@ TEST(HiveText, ReadsTheFormatsUsualVariants) {
         ASSERT_TRUE(hive);
         HiveKey* key = FindKey(*hive, "hkey_x\\K");
         ASSERT_NE(key, nullptr);
-        const HiveValue* value = FindValue(*key, c.name);
+        const HiveValue* value = key->FindValue(c.name);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->type, c.type);
         EXPECT_EQ(value->data, c.data);
         EXPECT_EQ(ParseHive(WriteHive(*hive)), hive);
     }
+}
+
+// Sections of other programs, a path given twice included, go back to the file as they were read;
+// only a key that was set is written anew.
+TEST(HiveText, WritesBackEverySectionAsReadButAKeyThatWasSet) {
+    const std::string head = "REGEDIT4\n; top\n\n";
+    const std::string other =
+        "[HKEY_X\\Other]\n"
+        "\"a\"=dword:1\n"
+        "; about b\n"
+        "\"b\"=\"x\"   \n"
+        "\n\n";
+    const std::string key = "[HKEY_X\\K]\r\n\"a\"=dword:1\r\n; note\r\n\"A\"=dword:3\r\n\r\n";
+    const std::string otherAgain = "[hkey_x\\other]\r\n\"a\"=dword:2\r\n\"b\"=\"y\"\r\n\r\n";
+    const std::string keyAgain = "[HKEY_X\\K]\r\n\"only\"=dword:4";
+    const std::string text = head + other + key + otherAgain + keyAgain;
+
+    std::optional<Hive> hive = ParseHive(text);
+    ASSERT_TRUE(hive);
+    EXPECT_EQ(WriteHive(*hive), text);
+    ASSERT_EQ(hive->keys.size(), 4u);
+    HiveKey* found = FindKey(*hive, "hkey_x\\k");
+    ASSERT_EQ(found, &hive->keys[1]) << "the first section of a path is the key";
+    EXPECT_EQ(found->FindValue("a")->data, (std::vector<BYTE>{3, 0, 0, 0}));
+    EXPECT_EQ(found->FindValue("only"), nullptr);
+
+    found->SetValue(HiveValue{"new", REG_DWORD, {5, 0, 0, 0}});
+    EXPECT_EQ(WriteHive(*hive), head + other +
+                                    "[HKEY_X\\K]\r\n\"a\"=dword:00000003\r\n; note\r\n"
+                                    "\"new\"=dword:00000005\r\n\r\n" +
+                                    otherAgain + keyAgain);
 }
 
 TEST(HiveText, RefusesTextThatIsNotAHive) {

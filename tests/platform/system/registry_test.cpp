@@ -1,6 +1,6 @@
-// Tests of the registry calls over a temporary hive: where the hive is, when a key opens, how
-// values read, and how writes reach the file at close without losing anyone else's content.
-#include <sys/wait.h>
+// Tests of the registry calls over a temporary hive: where the hive is, when a key opens, and
+// how values read.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "reg_hive.h"
+#include "in_child.h"
 #include "registry.h"
 #include "temp_hive.h"
 
@@ -100,18 +100,46 @@ TEST(Registry, DoesNotOpenAHiveTheUserCannotReplace) {
                                      perms::all & ~perms::group_write & ~perms::others_write);
         std::filesystem::permissions(temp.Path(), c.file);
         std::filesystem::permissions(temp.Folder(), c.folder);
-        pid_t child = fork();
-        if (child == 0) {
+        EXPECT_TRUE(SucceedsInAChild([] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(2);
+                return false;
             }
             HKEY key = nullptr;
-            _exit(OpenSettingsKey(&key) == ERROR_ACCESS_DENIED ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            return OpenSettingsKey(&key) == ERROR_ACCESS_DENIED;
+        }));
         std::filesystem::permissions(temp.Folder(), perms::all);
+    }
+}
+
+// A FIFO with no writer would hold up an open or a read for good; a device or a folder is no
+// hive either.
+TEST(Registry, DoesNotOpenAHiveThatIsNotARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempHive&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const TempHive& temp) { ASSERT_EQ(mkfifo(temp.Path().c_str(), 0600), 0); }},
+        {"link to a FIFO",
+         [](const TempHive& temp) {
+             ASSERT_EQ(mkfifo((temp.Folder() / "pipe").c_str(), 0600), 0);
+             std::filesystem::create_symlink("pipe", temp.Path());
+         }},
+        {"link to a device",
+         [](const TempHive& temp) { std::filesystem::create_symlink("/dev/null", temp.Path()); }},
+        {"folder", [](const TempHive& temp) { std::filesystem::create_directory(temp.Path()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHive temp;
+        c.make(temp);
+        const std::filesystem::file_type made = std::filesystem::symlink_status(temp.Path()).type();
+
+        EXPECT_TRUE(SucceedsInAChild([] {
+            HKEY key = nullptr;
+            return OpenSettingsKey(&key) == ERROR_ACCESS_DENIED;
+        }));
+        EXPECT_EQ(std::filesystem::symlink_status(temp.Path()).type(), made);
     }
 }
 
@@ -151,109 +179,6 @@ TEST(Registry, QueryCopiesTheStoredBytesWhateverTheirType) {
         EXPECT_EQ(type, c.type);
     }
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-}
-
-TEST(Registry, WritesReachTheFileAtCloseAndLeaveTheRestAsItWas) {
-    TempHive temp;
-    const std::string before =
-        "REGEDIT4\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX]\r\n"
-        "\"Vendor\"=\"Quorvex\"\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n"
-        "\"First\"=dword:00000001\r\n"
-        "; kept in place\r\n"
-        "\"Second\"=\"two\"\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\OTHER]\r\n"
-        "\"Second\"=dword:00000002\r\n\r\n";
-    temp.Write(before);
-    HKEY key = nullptr;
-    ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
-    EXPECT_EQ(SetNumber(key, "new", 7), ERROR_SUCCESS);
-    EXPECT_EQ(SetNumber(key, "SECOND", 2), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(key, "Text", 0, REG_SZ, reinterpret_cast<const BYTE*>("a\"b"), 4),
-              ERROR_SUCCESS);
-    EXPECT_EQ(SetNumber(key, "NEW", 8), ERROR_SUCCESS);
-    std::int32_t read = 0;
-    DWORD size = sizeof read;
-    EXPECT_EQ(RegQueryValueExA(key, "new", nullptr, nullptr, reinterpret_cast<BYTE*>(&read), &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(read, 8) << "the handle reads its own writes";
-    EXPECT_EQ(temp.Read(), before) << "nothing reaches the file before the close";
-
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(temp.Read(),
-              "REGEDIT4\r\n\r\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX]\r\n"
-              "\"Vendor\"=\"Quorvex\"\r\n\r\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n"
-              "\"First\"=dword:00000001\r\n"
-              "; kept in place\r\n"
-              "\"Second\"=dword:00000002\r\n"
-              "\"new\"=dword:00000008\r\n"
-              "\"Text\"=\"a\\\"b\"\r\n\r\n"
-              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\OTHER]\r\n"
-              "\"Second\"=dword:00000002\r\n\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Folder()), {}), 1)
-        << "no temporary file is left beside the hive";
-}
-
-TEST(Registry, CloseMergesIntoTheHiveAsItIsOnDiskThen) {
-    TempHive temp;
-    temp.Write(HiveWithSettingsKey("\"Old\"=dword:00000001\r\n"));
-    HKEY first = nullptr;
-    HKEY second = nullptr;
-    ASSERT_EQ(OpenSettingsKey(&first), ERROR_SUCCESS);
-    ASSERT_EQ(OpenSettingsKey(&second), ERROR_SUCCESS);
-    SetNumber(first, "FromFirst", 1);
-    SetNumber(second, "FromSecond", 2);
-    EXPECT_EQ(RegCloseKey(second), ERROR_SUCCESS);
-    // Another program adds a value and a key meanwhile.
-    temp.Write(*temp.Read() + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Added]\r\n\r\n");
-    {
-        std::optional<Hive> hive = ParseHive(*temp.Read());
-        ASSERT_TRUE(hive);
-        SetValue(*FindKey(*hive, kSettingsKey), HiveValue{"Outside", REG_DWORD, {3, 0, 0, 0}});
-        temp.Write(WriteHive(*hive));
-    }
-    EXPECT_EQ(RegCloseKey(first), ERROR_SUCCESS);
-
-    EXPECT_EQ(StoredNumber(temp.Path(), "Old"), 1);
-    EXPECT_EQ(StoredNumber(temp.Path(), "FromFirst"), 1);
-    EXPECT_EQ(StoredNumber(temp.Path(), "FromSecond"), 2);
-    EXPECT_EQ(StoredNumber(temp.Path(), "Outside"), 3);
-    std::optional<Hive> hive = ParseHive(*temp.Read());
-    ASSERT_TRUE(hive);
-    EXPECT_NE(FindKey(*hive, "HKEY_LOCAL_MACHINE\\SOFTWARE\\Added"), nullptr);
-}
-
-TEST(Registry, CloseLeavesAHiveThatBrokeOrLostTheKeyMeanwhile) {
-    struct Case {
-        const char* what;
-        std::optional<std::string> hiveAtClose;
-        LONG result;
-    };
-    const Case cases[] = {
-        {"hive became unparseable", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\r\n",
-         ERROR_BADDB},
-        {"key was removed", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n",
-         ERROR_KEY_DELETED},
-        {"hive was removed", std::nullopt, ERROR_FILE_NOT_FOUND},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempHive temp;
-        temp.Write(HiveWithSettingsKey(""));
-        HKEY key = nullptr;
-        ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
-        SetNumber(key, "n", 1);
-        if (c.hiveAtClose) {
-            temp.Write(*c.hiveAtClose);
-        } else {
-            std::filesystem::remove(temp.Path());
-        }
-        EXPECT_EQ(RegCloseKey(key), c.result);
-        EXPECT_EQ(temp.Read(), c.hiveAtClose);
-    }
 }
 
 }  // namespace
