@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ascii_case.h"
+#include "file_bytes.h"
 #include "module_path.h"
 
 namespace {
@@ -146,11 +147,17 @@ struct WavFree {
 };
 
 // The WAV file's samples in the device format, or nothing when it cannot be read.
+// Only a regular file is read: a FIFO would keep the program waiting.
 std::optional<std::vector<Uint8>> LoadInDeviceFormat(const std::string& path) {
+    std::optional<std::string> file = ReadFileBytes(path);
+    if (!file) {
+        return std::nullopt;
+    }
     SDL_AudioSpec fileFormat;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &fileFormat, &raw, &length) == nullptr) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+    if (SDL_LoadWAV_RW(bytes, 1, &fileFormat, &raw, &length) == nullptr) {
         return std::nullopt;
     }
     std::unique_ptr<Uint8, WavFree> owned(raw);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "file_bytes.h"
 #include "window_objects.h"
 
 namespace {
@@ -19,8 +20,9 @@ constexpr int kMaxPictureHeight = 2 * 440;
 // its rows or in a run-length stream before that stream's end, would show as a partial picture.
 class CutShortWatch : public QIODevice {
   public:
-    explicit CutShortWatch(const QString& path) : file_(path) {
-        if (file_.open(QIODevice::ReadOnly)) {
+    // A regular file only: a FIFO would keep the reader waiting.
+    explicit CutShortWatch(const char* path) {
+        if (file_.open(OpenRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             size_ = file_.size();  // the reader asks at every read; the file would look again
             open(QIODevice::ReadOnly | QIODevice::Unbuffered);  // every read reaches readData
         }
@@ -53,7 +55,7 @@ HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) 
     if (name == nullptr || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
         return nullptr;
     }
-    CutShortWatch file(QFile::decodeName(name));
+    CutShortWatch file(name);
     if (!file.isOpen()) {
         return nullptr;
     }

@@ -2,6 +2,7 @@
 #include "sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -226,8 +227,9 @@ TEST_F(SoundTest, MissingFileWithWaitPlaysTheDefaultToneToItsEnd) {
 TEST_F(SoundTest, UnreadableFileWithNoDefaultPlaysNothing) {
     UseDiskDriver();
     std::ofstream(dir_ / "broken.wav") << "not a wave file";
+    ASSERT_EQ(mkfifo((dir_ / "fifo.wav").c_str(), 0600), 0);  // reading it would wait for ever
 
-    for (const char* name : {"broken.wav", "missing.wav"}) {
+    for (const char* name : {"broken.wav", "missing.wav", "fifo.wav"}) {
         EXPECT_EQ(sndPlaySoundA((dir_ / name).c_str(), SND_FILENAME | SND_NODEFAULT), FALSE)
             << name;
     }

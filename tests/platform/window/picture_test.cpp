@@ -2,6 +2,7 @@
 // length codings, and the files that give no picture.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <QPushButton>
 #include <cstdint>
@@ -239,8 +240,10 @@ TEST(Pictures, MissingOrCorruptFileGivesNoPictureAndANullPictureClearsTheButton)
         folder.Write("empty.bmp", ""),
         folder.Write("text.bmp", "not a picture at all"),
         folder.Write("header-only.bmp", good.bytes.substr(0, 20)),
-        folder.path.string(),  // a folder
+        folder.path.string(),                 // a folder
+        (folder.path / "fifo.bmp").string(),  // no writer: reading it would wait for ever
     };
+    ASSERT_EQ(mkfifo(broken[5].c_str(), 0600), 0);
     for (const std::string& path : broken) {
         EXPECT_EQ(LoadPicture(path), nullptr) << path;
     }
