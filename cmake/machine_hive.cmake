@@ -36,3 +36,10 @@ function(dudevar_install_machine_hive)
     file(CHMOD "${hive}.new" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     file(RENAME "${hive}.new" "${hive}")
 endfunction()
+
+# In script mode, `cmake -DPREFIX=<prefix> -P cmake/machine_hive.cmake` prints the machine hive's
+# path for that prefix (tools/create-settings-key.sh asks it so).
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED PREFIX)
+    dudevar_machine_hive_path("${PREFIX}" hive)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${hive}")
+endif()

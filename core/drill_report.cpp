@@ -46,12 +46,12 @@ std::string WithCrBeforeEachLf(const std::string& text) {
 // Appends with a single write: the stream's buffer holds the whole block, so the existing bytes
 // stay untouched and concurrent writers never interleave within a block. The block goes in whole
 // or not at all: a write that falls short (a full disk) is cut off again, back to the file's
-// earlier length, so no fragment is left for the next block to follow. A path that cannot be
-// opened (empty, missing folder, no access) and a failed write are not reported.
-void AppendToFile(const std::string& path, const std::string& bytes) {
+// earlier length, so no fragment is left for the next block to follow. False when the file
+// cannot be opened (an empty path, a missing folder, no access); a failed write is not reported.
+bool AppendToFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {
-        return;
+        return false;
     }
     std::error_code error;
     const std::uintmax_t earlierLength = std::filesystem::file_size(path, error);
@@ -63,6 +63,17 @@ void AppendToFile(const std::string& path, const std::string& bytes) {
     if (!whole && !error) {
         std::filesystem::resize_file(path, earlierLength, error);
     }
+    return true;
+}
+
+// The account's own report file, in folders made as needed with the permissions the umask leaves.
+void AppendToUserFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    AppendToFile(path, bytes);
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ void AppendToFile(const std::string& path, const std::string& bytes) {
 // Counts are 32-bit values: 100 x correct and correct + wrong wrap around as 32-bit arithmetic
 // does, and a line is written only when that sum is above zero, so the division is always safe.
 std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
-                             std::time_t now) {
+                             const std::string& userReportPath, std::time_t now) {
     std::string windowText = kColumnHeading;
     std::string fileText = "\n\rDudevar Report " + DateText(now) + " \n\r\n\r" + kColumnHeading;
     for (std::int32_t i = 0; i < list.count; ++i) {
@@ -86,6 +97,9 @@ std::string WriteDrillReport(const ActiveList& list, const std::string& reportPa
         windowText += line;
         fileText += line;
     }
-    AppendToFile(reportPath, WithCrBeforeEachLf(fileText));
+    const std::string block = WithCrBeforeEachLf(fileText);
+    if (!reportPath.empty() && !AppendToFile(reportPath, block)) {
+        AppendToUserFile(userReportPath, block);
+    }
     return windowText;
 }

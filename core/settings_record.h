@@ -8,9 +8,10 @@ struct Settings {
     std::int32_t pictureOn;
     std::int32_t soundOn;
     std::int32_t useTimer;
-    std::int32_t maxTimer;   // countdown length in whole seconds
-    std::string appFolder;   // folder of the running executable, whatever its length
-    std::string reportPath;  // full path of "report.txt"
+    std::int32_t maxTimer;       // countdown length in whole seconds
+    std::string appFolder;       // folder of the running executable, whatever its length
+    std::string reportPath;      // full path of "report.txt"
+    std::string userReportPath;  // the account's own report file, where reportPath is not writable
 };
 
 // The countdown's length when none is stored.

@@ -26,11 +26,12 @@ LONG StorePracticeSet(const std::vector<char>& characters) {
 }
 
 std::string StoreFailureText(LONG result) {
-    const std::string hive = RegistryHivePath();
+    const std::string hive = UserHivePath();
     switch (result) {
         case ERROR_FILE_NOT_FOUND:
             return "There is no settings key HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR in " +
-                   hive + " (tools/create-settings-key.sh makes it), so nothing was stored.";
+                   MachineHivePath() + " or " + hive +
+                   " (tools/create-settings-key.sh makes it), so nothing was stored.";
         case ERROR_BADDB:
             return "The settings file " + hive +
                    " cannot be read as a registry file, so nothing was stored.";

@@ -2,7 +2,6 @@
 #include "report_sources.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -10,35 +9,16 @@
 #include "settings_record.h"
 #include "settings_store.h"
 
-namespace {
-
-bool IsAbsolute(const char* path) {
-    return path != nullptr && path[0] == '/';
-}
-
-}  // namespace
-
 // The drill's own report path: the same install, the same folder.
 std::string InstallReportPath() {
     FindProgramPaths();
     return settings.reportPath;
 }
 
-std::string UserReportPath() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (IsAbsolute(data)) {
-        return std::string(data) + "/dudevar/report.txt";
-    }
-    if (IsAbsolute(home)) {
-        return std::string(home) + "/.local/share/dudevar/report.txt";
-    }
-    return "";
-}
-
 std::vector<std::string> ExistingReportPaths() {
     std::vector<std::string> paths;
-    for (const std::string& path : {InstallReportPath(), UserReportPath()}) {
+    FindProgramPaths();
+    for (const std::string& path : {settings.reportPath, settings.userReportPath}) {
         std::error_code error;
         if (path.empty() || !std::filesystem::exists(path, error)) {
             continue;

@@ -10,11 +10,8 @@
 // this program writes; empty when the program's path cannot be read.
 std::string InstallReportPath();
 
-// $XDG_DATA_HOME/dudevar/report.txt, or ~/.local/share/dudevar/report.txt when XDG_DATA_HOME is
-// unset or not absolute; empty without a home folder.
-std::string UserReportPath();
-
-// Those of the two files that exist, each file once.
+// Those of the install's report file and the account's own (where the drill writes when the
+// install's cannot be written) that exist, each file once.
 std::vector<std::string> ExistingReportPaths();
 
 // Reads and merges the files. On the first that cannot be read, returns false with error set to

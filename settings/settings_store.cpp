@@ -13,6 +13,7 @@
 #include "path_separator.h"
 #include "registry.h"
 #include "settings_record.h"
+#include "user_folders.h"
 
 // REG_DWORD data is little-endian, and the integers are read and written in place as held.
 static_assert(std::endian::native == std::endian::little);
@@ -57,6 +58,8 @@ void WriteEnabledFlags(HKEY key) {
 }  // namespace
 
 void FindProgramPaths() {
+    const std::string userData = UserDataFolder();
+    settings.userReportPath = userData.empty() ? "" : userData + "/report.txt";
     char path[kHostPathLimit];
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
     if (length == 0 || length == sizeof path) {

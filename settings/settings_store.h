@@ -19,8 +19,9 @@ int SaveSettings();
 LONG SaveEnabledFlags();
 
 // Sets appFolder from the running executable's path and reportPath from appFolder (both empty
-// when the path cannot be read). Both are taken whole: a path cut short would name the wrong
-// folder.
+// when the path cannot be read), and userReportPath to the account's own report file,
+// $XDG_DATA_HOME/dudevar/report.txt (~/.local/share/dudevar/report.txt). The paths are taken
+// whole: a path cut short would name the wrong folder.
 void FindProgramPaths();
 
 // Sets reportPath to "report.txt" in the folder above appFolder: /opt/dudevar/bin gives

@@ -1,21 +1,44 @@
 #!/usr/bin/env bash
-# Creates, shows or resets the drill's settings key in the user's hive file; the program itself
-# only opens the key and never creates it.
-#   create-settings-key.sh [create]  create the hive, or the key in it, when missing (and say so)
-#   create-settings-key.sh show      print the key with its values
-#   create-settings-key.sh reset     remove the key's values: the next start stores the defaults
+# Creates, shows or resets the drill's settings key in one of its two hives: the account's own,
+# which takes every change the program makes, or the machine hive of an install, which the
+# program only reads (an install creates it holding the empty key). Which one is always said:
+#   create-settings-key.sh --user [create|show|reset]
+#   create-settings-key.sh --machine PREFIX [create|show|reset]
+# PREFIX is the install's prefix (/opt/dudevar for tools/run.sh and the package); its machine
+# hive is where cmake/machine_hive.cmake puts it (/etc/opt/dudevar/system.reg for /opt/dudevar).
+#   create  create the hive, or the key in it, when missing (and say so); the default
+#   show    print the key with its values
+#   reset   remove the key's values: the account's next start stores the defaults (values reset
+#           in the machine hive reach only accounts that do not hold their own yet)
 # Changes are made under the lock the program takes (flock on the hive's folder) and replace
 # the hive in one durable rename. A hive that is a symbolic link keeps its link: the file it
 # leads to is replaced. A hive that is not a regular file (a FIFO, a device) is left alone.
 set -euo pipefail
+rules=$(dirname "$0")/../cmake/machine_hive.cmake
 
+usage() {
+    echo "usage: $0 --user [create|show|reset]" >&2
+    echo "       $0 --machine PREFIX [create|show|reset]" >&2
+    exit 2
+}
+
+case "${1:-}" in
+--user)
+    if [[ "${XDG_CONFIG_HOME:-}" == /* ]]; then
+        hive=$XDG_CONFIG_HOME/dudevar/system.reg
+    else
+        hive=$HOME/.config/dudevar/system.reg
+    fi
+    shift ;;
+--machine)
+    [[ $# -ge 2 ]] || usage
+    hive=$(cmake -DPREFIX="$2" -P "$rules")
+    shift 2 ;;
+*)
+    usage ;;
+esac
+folder=$(dirname -- "$hive")
 key='HKEY_LOCAL_MACHINE\SOFTWARE\QUORVEX\DUDEVAR'
-if [[ "${XDG_CONFIG_HOME:-}" == /* ]]; then
-    folder=$XDG_CONFIG_HOME/dudevar
-else
-    folder=$HOME/.config/dudevar
-fi
-hive=$folder/system.reg
 export KEY="[$key]"
 
 no_key() {
@@ -109,7 +132,6 @@ reset)
     echo "Removed the values of $key; the next start stores the defaults."
     ;;
 *)
-    echo "usage: $0 [create|show|reset]" >&2
-    exit 2
+    usage
     ;;
 esac

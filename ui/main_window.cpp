@@ -163,7 +163,7 @@ void RuzarodaDiv::ClearAnswer() {
 // The ending: the report window, the report itself, then no more input here.
 void RuzarodaDiv::TimeUp() {
     OpenReport();
-    std::string report = WriteDrillReport(activeList, settings.reportPath);
+    std::string report = WriteDrillReport(activeList, settings.reportPath, settings.userReportPath);
     ShowReport(report);
     EnableWindow(FALSE);
 }

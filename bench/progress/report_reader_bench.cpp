@@ -37,7 +37,7 @@ void WriteReport(const std::string& path) {
                 list.slots[list.count++] = entry;
             }
         }
-        WriteDrillReport(list, path, when);
+        WriteDrillReport(list, path, "", when);
         when += 3600;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -52,19 +53,20 @@ HiveFolderLock::~HiveFolderLock() {
     }
 }
 
-// The fixed name of the new file is safe because every writer holds the hive's folder lock
-// (two hive paths in different folders linked to one file would not be kept apart).
-bool ReplaceHiveFile(const std::string& target, const std::string& text) {
-    struct stat hive;
-    if (stat(target.c_str(), &hive) != 0) {
-        return false;
-    }
+namespace {
+
+// Writes text to a new file beside target, flushes it to disk, renames it over target and
+// flushes the folder. The new file gets mode, or when there is none the permissions the umask
+// leaves. The fixed name of the new file is safe because every writer holds the hive's folder
+// lock (two hive paths in different folders linked to one file would not be kept apart).
+bool WriteBesideAndRename(const std::string& target, const std::string& text,
+                          std::optional<mode_t> mode) {
     std::string newPath = target + ".new";
-    int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode ? 0600 : 0666);
     if (fd < 0) {
         return false;
     }
-    bool written = fchmod(fd, hive.st_mode & 07777) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+    bool written = (!mode || fchmod(fd, *mode) == 0) && WriteAll(fd, text) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
     if (!written || rename(newPath.c_str(), target.c_str()) != 0) {
         unlink(newPath.c_str());
@@ -76,4 +78,22 @@ bool ReplaceHiveFile(const std::string& target, const std::string& text) {
         close(folder);
     }
     return true;
+}
+
+}  // namespace
+
+bool ReplaceHiveFile(const std::string& target, const std::string& text) {
+    struct stat hive;
+    return stat(target.c_str(), &hive) == 0 &&
+           WriteBesideAndRename(target, text, hive.st_mode & 07777);
+}
+
+bool MakeHiveFolder(const std::string& hivePath) {
+    std::error_code error;
+    std::filesystem::create_directories(HiveFolder(hivePath), error);
+    return std::filesystem::is_directory(HiveFolder(hivePath), error);
+}
+
+bool CreateHiveFile(const std::string& hivePath, const std::string& text) {
+    return WriteBesideAndRename(hivePath, text, std::nullopt);
 }

@@ -37,3 +37,12 @@ std::optional<std::string> HiveTarget(const std::string& hivePath);
 // kept. The new file keeps the old one's permissions. Only the holder of the hive's folder lock
 // may call it. False when the target is left as it was.
 [[nodiscard]] bool ReplaceHiveFile(const std::string& target, const std::string& text);
+
+// Creates the folder that holds the hive path, and those above it, as needed, with the
+// permissions the umask leaves. False when it is not there afterwards.
+[[nodiscard]] bool MakeHiveFolder(const std::string& hivePath);
+
+// Makes the hive file at hivePath, where there is none, holding text: written beside its place
+// and renamed there, as above, with the permissions the umask leaves. Only the holder of the
+// hive's folder lock may call it. False when nothing was made.
+[[nodiscard]] bool CreateHiveFile(const std::string& hivePath, const std::string& text);

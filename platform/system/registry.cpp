@@ -1,11 +1,12 @@
-// The registry calls over one hive file: a key handle holds the key as read at open, and its
-// writes are merged into the file at close.
+// The registry calls over the machine's hive and the account's: a key handle holds the key as
+// both hives held it at open, and its writes are merged into the account's hive at close.
 #include "registry.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -13,21 +14,27 @@
 
 #include "file_bytes.h"
 #include "hive_file.h"
+#include "module_path.h"
 #include "reg_hive.h"
+#include "user_folders.h"
 
 struct RegistryKey {
-    std::string path;               // from the root, e.g. HKEY_LOCAL_MACHINE\SOFTWARE
-    std::string hivePath;           // empty for a root
-    HiveKey key;                    // as read at open, with this handle's writes applied
-    std::vector<HiveValue> writes;  // in the order made, to merge into the file at close
+    std::string path;                   // from the root, e.g. HKEY_LOCAL_MACHINE\SOFTWARE
+    std::string userHivePath;           // empty for a root, or when the account has no folder
+    bool open = false;                  // false for a root
+    HiveKey userKey;                    // the account's as read at open, with this handle's writes
+    std::optional<HiveKey> machineKey;  // the machine's as read at open
+    std::vector<HiveValue> writes;      // in the order made, to merge into the file at close
 };
 
 namespace {
 
-RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, HiveKey("HKEY_LOCAL_MACHINE"), {}};
+RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, false, HiveKey("HKEY_LOCAL_MACHINE"), {}, {}};
+
+std::optional<std::string> machineHiveInUse;
 
 bool IsOpenKey(HKEY key) {
-    return key != nullptr && !key->hivePath.empty();
+    return key != nullptr && key->open;
 }
 
 // Reads and parses the hive file at target (HiveTarget's).
@@ -40,12 +47,9 @@ LONG ReadHive(const std::string& target, std::optional<Hive>& hive) {
     return hive ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
-LONG MergeIntoHive(const RegistryKey& handle) {
-    HiveFolderLock lock(handle.hivePath);
-    if (!lock.Held()) {
-        return ERROR_ACCESS_DENIED;
-    }
-    std::optional<std::string> target = HiveTarget(handle.hivePath);
+// The first section of keyPath in the hive at hivePath, or why there is none.
+LONG ReadKey(const std::string& hivePath, const std::string& keyPath, std::optional<HiveKey>& key) {
+    std::optional<std::string> target = hivePath.empty() ? std::nullopt : HiveTarget(hivePath);
     if (!target) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -53,32 +57,105 @@ LONG MergeIntoHive(const RegistryKey& handle) {
     if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
         return result;
     }
+    HiveKey* found = FindKey(*hive, keyPath);
+    if (found == nullptr) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    key = std::move(*found);
+    return ERROR_SUCCESS;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    struct stat link;
+    return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+}
+
+LONG MergeIntoUserHive(const RegistryKey& handle) {
+    const std::string& hivePath = handle.userHivePath;
+    if (hivePath.empty()) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (!MakeHiveFolder(hivePath)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    HiveFolderLock lock(hivePath);
+    if (!lock.Held()) {
+        return ERROR_ACCESS_DENIED;
+    }
+    std::optional<std::string> target = HiveTarget(hivePath);
+    std::optional<Hive> hive;
+    if (target) {
+        if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+            return result;
+        }
+        // A hive its owner made read-only stays as it is; the new file is made in the target's
+        // folder and renamed there.
+        if (access(target->c_str(), W_OK) != 0 ||
+            access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0) {
+            return ERROR_ACCESS_DENIED;
+        }
+    } else if (IsSymbolicLink(hivePath)) {
+        return ERROR_FILE_NOT_FOUND;  // the file it leads to is its owner's to make
+    } else {
+        hive.emplace();
+    }
     HiveKey* key = FindKey(*hive, handle.path);
     if (key == nullptr) {
-        return ERROR_KEY_DELETED;
+        key = &hive->keys.emplace_back(handle.path);
     }
     for (const HiveValue& value : handle.writes) {
         key->SetValue(value);
     }
-    return ReplaceHiveFile(*target, WriteHive(*hive)) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+    const std::string text = WriteHive(*hive);
+    bool written = target ? ReplaceHiveFile(*target, text) : CreateHiveFile(hivePath, text);
+    return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}
+
+// The install prefix of the running program: the folder above its own folder.
+std::string ProgramPrefix() {
+    char path[4096];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length == sizeof path) {
+        return "";
+    }
+    PathRemoveFileSpecA(path);
+    PathRemoveFileSpecA(path);
+    return path;
 }
 
 }  // namespace
 
 extern const HKEY HKEY_LOCAL_MACHINE = &localMachine;
 
-std::string RegistryHivePath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::string folder;
-    if (config != nullptr && config[0] == '/') {
-        folder = config;
-    } else if (home != nullptr && home[0] == '/') {
-        folder = std::string(home) + "/.config";
-    } else {
-        return "";
+std::string UserHivePath() {
+    std::string folder = UserConfigFolder();
+    return folder.empty() ? folder : folder + "/system.reg";
+}
+
+std::string MachineHivePathFor(std::string_view prefix) {
+    std::string folder = std::filesystem::path(prefix).lexically_normal().string();
+    while (folder.ends_with('/')) {
+        folder.pop_back();
     }
-    return folder + "/dudevar/system.reg";
+    if (folder == "/usr") {
+        return "/etc/dudevar/system.reg";
+    }
+    if (folder.starts_with("/opt/")) {
+        return "/etc" + folder + "/system.reg";
+    }
+    return folder + "/etc/dudevar/system.reg";
+}
+
+std::string MachineHivePath() {
+    if (!machineHiveInUse) {
+        std::string prefix = ProgramPrefix();
+        machineHiveInUse = prefix.empty() ? "" : MachineHivePathFor(prefix);
+    }
+    return *machineHiveInUse;
+}
+
+void UseMachineHive(std::string path) {
+    machineHiveInUse = std::move(path);
 }
 
 LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, HKEY* result) {
@@ -89,25 +166,20 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
     if (subKey != nullptr && subKey[0] != '\0') {
         path = path + "\\" + subKey;
     }
-    std::string hivePath = RegistryHivePath();
-    std::optional<std::string> target = hivePath.empty() ? std::nullopt : HiveTarget(hivePath);
-    if (!target) {
-        return ERROR_FILE_NOT_FOUND;
+    const std::string userHivePath = UserHivePath();
+    std::optional<HiveKey> userKey;
+    std::optional<HiveKey> machineKey;
+    LONG userResult = ReadKey(userHivePath, path, userKey);
+    LONG machineResult = ReadKey(MachineHivePath(), path, machineKey);
+    if (!userKey && !machineKey) {
+        return userResult != ERROR_FILE_NOT_FOUND ? userResult : machineResult;
     }
-    // The close makes the new file in the target's folder and renames it there.
-    if (access(target->c_str(), R_OK | W_OK) != 0 ||
-        access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0) {
-        return ERROR_ACCESS_DENIED;
-    }
-    std::optional<Hive> hive;
-    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
-        return result;
-    }
-    HiveKey* key = FindKey(*hive, path);
-    if (key == nullptr) {
-        return ERROR_FILE_NOT_FOUND;
-    }
-    *result = new RegistryKey{path, hivePath, std::move(*key), {}};
+    *result = new RegistryKey{path,
+                              userHivePath,
+                              true,
+                              userKey ? std::move(*userKey) : HiveKey(path),
+                              std::move(machineKey),
+                              {}};
     return ERROR_SUCCESS;
 }
 
@@ -119,7 +191,11 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
     if (reserved != nullptr || (data != nullptr && size == nullptr)) {
         return ERROR_INVALID_PARAMETER;
     }
-    const HiveValue* value = key->key.FindValue(name != nullptr ? name : "");
+    const std::string_view valueName = name != nullptr ? name : "";
+    const HiveValue* value = key->userKey.FindValue(valueName);
+    if (value == nullptr && key->machineKey) {
+        value = key->machineKey->FindValue(valueName);
+    }
     if (value == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -152,7 +228,7 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
         return ERROR_INVALID_PARAMETER;
     }
     HiveValue value{valueName, type, std::vector<BYTE>(data, data + size)};
-    key->key.SetValue(value);
+    key->userKey.SetValue(value);
     key->writes.push_back(std::move(value));
     return ERROR_SUCCESS;
 }
@@ -165,5 +241,5 @@ LONG RegCloseKey(HKEY key) {
         return ERROR_INVALID_HANDLE;
     }
     std::unique_ptr<RegistryKey> closing(key);
-    return closing->writes.empty() ? ERROR_SUCCESS : MergeIntoHive(*closing);
+    return closing->writes.empty() ? ERROR_SUCCESS : MergeIntoUserHive(*closing);
 }

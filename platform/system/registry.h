@@ -1,8 +1,11 @@
-// The registry calls the settings store uses, kept in one hive file per user; the file's text
-// form is reg_hive.h's, and creating the hive and its keys is left to the administrator's tools.
+// The registry calls the settings store uses, over two hive files: the machine's, which an install
+// creates and the program only reads, and the account's own, which takes every write. The files'
+// text form is reg_hive.h's; creating the key in the machine hive is left to the install and the
+// administrator's tools.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "win_types.h"
 
@@ -21,27 +24,39 @@ constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
-constexpr LONG ERROR_WRITE_FAULT = 29;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
-constexpr LONG ERROR_BADDB = 1009;        // the hive file cannot be parsed
-constexpr LONG ERROR_KEY_DELETED = 1018;  // the key left the hive while it was open
+constexpr LONG ERROR_BADDB = 1009;  // the hive file cannot be parsed
 
-// The hive file: $XDG_CONFIG_HOME/dudevar/system.reg, or ~/.config/dudevar/system.reg when
+// The account's hive: $XDG_CONFIG_HOME/dudevar/system.reg, or ~/.config/dudevar/system.reg when
 // XDG_CONFIG_HOME is unset or not an absolute path. Looked up again at every open.
-std::string RegistryHivePath();
+std::string UserHivePath();
+
+// The machine hive of an install prefix, where GNUInstallDirs puts the install's configuration:
+// /etc/opt/<path>/system.reg for a prefix /opt/<path>, /etc/dudevar/system.reg for /usr, and
+// <prefix>/etc/dudevar/system.reg for any other prefix (taken without trailing slashes).
+std::string MachineHivePathFor(std::string_view prefix);
+
+// The machine hive the calls read: that of the running program's install, whose prefix is the
+// folder above the program's own folder, unless UseMachineHive has named another file.
+std::string MachineHivePath();
+void UseMachineHive(std::string path);
 
 // Opens an existing key below parent for reading and writing; access must be KEY_ALL_ACCESS.
-// Fails when the hive file or the key is missing (ERROR_FILE_NOT_FOUND), when the user cannot
-// read or replace the hive file or it is not a regular file, such as a FIFO or a device
-// (ERROR_ACCESS_DENIED; the open never waits on such a file), or when the file cannot be parsed
-// (ERROR_BADDB). Nothing is ever created. When the key's section appears more than once in the
-// hive, the first one is the key: later ones are kept in the file but never read or written.
+// The key exists when the machine hive or the account's holds it; a hive that is missing, cannot
+// be read, is not a regular file (a FIFO or a device: the open never waits on one) or cannot be
+// parsed holds nothing, and the other one still serves. When neither holds the key the open
+// fails: with the account's hive's ERROR_ACCESS_DENIED or ERROR_BADDB when it has one of those,
+// else with ERROR_FILE_NOT_FOUND (or the machine hive's error). Nothing is ever created. When the
+// key's section appears more than once in a hive, the first one is the key: later ones are kept
+// in the file but never read or written.
 LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access, HKEY* result);
 
 // Copies the value's bytes into data (when given) and stores their number in *size; *type gets
-// the value's type. Fails with ERROR_FILE_NOT_FOUND when there is no such value, and with
-// ERROR_MORE_DATA (and the needed size in *size) when the bytes do not fit in *size.
+// the value's type. The value is the account's hive's where it holds one of that name, else the
+// machine hive's, as both were at open, with this handle's own writes. Fails with
+// ERROR_FILE_NOT_FOUND when there is no such value, and with ERROR_MORE_DATA (and the needed size
+// in *size) when the bytes do not fit in *size.
 LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size);
 
@@ -50,10 +65,12 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
 
-// Frees the handle. Values set through it are merged, under a lock, into the key's section of
-// the hive as it is on disk now, and the file is replaced in one atomic, durable step (when the
+// Frees the handle. Values set through it are merged, under the lock of the account's hive
+// folder, into the key's section of the account's hive as it is on disk now; the folder, the file
+// and the section are made as needed. The file is replaced in one atomic, durable step (when the
 // hive is a symbolic link, the file it leads to is replaced and the link kept); that section is
-// written anew, every other one goes back byte for byte as it was read. The hive is left alone
-// when it has become unparseable (ERROR_BADDB), has lost the key (ERROR_KEY_DELETED), is gone
-// (ERROR_FILE_NOT_FOUND), or cannot be read or is no longer a regular file (ERROR_ACCESS_DENIED).
+// written anew, every other one goes back byte for byte as it was read. The machine hive is never
+// written. The account's hive is left alone when it is unparseable (ERROR_BADDB), cannot be read
+// or is no longer a regular file, or its folder cannot be made or written (ERROR_ACCESS_DENIED),
+// or it is a link that leads nowhere or there is no account folder (ERROR_FILE_NOT_FOUND).
 [[nodiscard]] LONG RegCloseKey(HKEY key);

@@ -92,7 +92,7 @@ const std::string kSampleBlock = Bytes({
 });
 
 TEST_F(DrillReportTest, SampleDrillGivesTheWindowTextAndExactFileBytes) {
-    const std::string text = WriteDrillReport(SampleList(), reportFile, marchFifth);
+    const std::string text = WriteDrillReport(SampleList(), reportFile, "", marchFifth);
     EXPECT_EQ(text, std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n");
     EXPECT_EQ(text.size(), 69u);
     ASSERT_EQ(kSampleBlock.size(), 124u);
@@ -103,9 +103,9 @@ TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
     const std::string earlier = "earlier bytes\n\r\x01 kept";
     std::ofstream(reportFile, std::ios::binary) << earlier;
 
-    WriteDrillReport(SampleList(), reportFile, marchFifth);
+    WriteDrillReport(SampleList(), reportFile, "", marchFifth);
     const ActiveList later = ListOf({Entry('7', 0, 3), Entry('z', 3, 0)});
-    const std::string text = WriteDrillReport(later, reportFile, marchFifth + 86400 + 3600);
+    const std::string text = WriteDrillReport(later, reportFile, "", marchFifth + 86400 + 3600);
 
     EXPECT_EQ(text, std::string(kWindowHeading) + "7\t\t0\t\t3\t\t0\r\nz\t\t3\t\t0\t\t100\r\n");
     const std::string secondBlock =
@@ -134,17 +134,17 @@ TEST_F(DrillReportTest, BlockThatDoesNotFitOnTheDiskLeavesNoFragment) {
         }
     }
 
-    WriteDrillReport(SampleList(), report, marchFifth);
+    WriteDrillReport(SampleList(), report, "", marchFifth);
     EXPECT_EQ(ReadFile(report), earlier);
 
     std::filesystem::remove(filler);
-    WriteDrillReport(SampleList(), report, marchFifth);
+    WriteDrillReport(SampleList(), report, "", marchFifth);
     EXPECT_EQ(ReadFile(report), earlier + kSampleBlock);
 }
 
 TEST_F(DrillReportTest, NoAnswersGiveTheHeadingsAlone) {
-    WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, marchFifth);
-    const std::string text = WriteDrillReport(ActiveList{}, reportFile, marchFifth);
+    WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, "", marchFifth);
+    const std::string text = WriteDrillReport(ActiveList{}, reportFile, "", marchFifth);
     EXPECT_EQ(text, kWindowHeading);
     const std::string heading = kSampleBlock.substr(0, 96);
     EXPECT_EQ(ReadFile(reportFile), heading + heading);
@@ -159,7 +159,7 @@ TEST_F(DrillReportTest, PercentIsCutTowardZeroAndHugeCountsWrap) {
         Entry('e', -1, 1),        // the sum is zero: left out
         Entry('f', -5, 10),       // negative counts print as they are
     });
-    EXPECT_EQ(WriteDrillReport(list, "", marchFifth),
+    EXPECT_EQ(WriteDrillReport(list, "", "", marchFifth),
               std::string(kWindowHeading) + "a\t\t2\t\t1\t\t66\r\nb\t\t1\t\t2\t\t33\r\n" +
                   "c\t\t21474837\t\t0\t\t-99\r\nf\t\t-5\t\t10\t\t-100\r\n");
 }
@@ -169,10 +169,26 @@ TEST_F(DrillReportTest, UnwritablePathsStillGiveTheWindowText) {
         std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n";
     for (const std::string& path :
          {std::string(), (folder / "missing" / "report.txt").string(), folder.string()}) {
-        EXPECT_EQ(WriteDrillReport(SampleList(), path, marchFifth), expected) << path;
+        EXPECT_EQ(WriteDrillReport(SampleList(), path, "", marchFifth), expected) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A report path the process cannot write sends the same block, byte for byte, to the account's
+// own file, whose folders are made as needed; a writable report path keeps it, and without a
+// report path (no settings) neither file is written.
+TEST_F(DrillReportTest, UnwritableReportPathAppendsToTheAccountsOwnFile) {
+    const std::filesystem::path user = folder / "data" / "dudevar" / "report.txt";
+    const std::string unwritable = (folder / "missing" / "report.txt").string();
+    WriteDrillReport(SampleList(), unwritable, user, marchFifth);
+    WriteDrillReport(SampleList(), folder.string(), user, marchFifth);  // a folder: no file
+    EXPECT_EQ(ReadFile(user), kSampleBlock + kSampleBlock);
+
+    WriteDrillReport(SampleList(), reportFile, user, marchFifth);
+    EXPECT_EQ(ReadFile(reportFile), kSampleBlock);
+    WriteDrillReport(SampleList(), "", user, marchFifth);
+    EXPECT_EQ(ReadFile(user), kSampleBlock + kSampleBlock);
 }
 
 }  // namespace

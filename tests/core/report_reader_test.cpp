@@ -91,12 +91,12 @@ TEST_F(ReportFileTest, ReadsTwoBlocksThatTheDrillWrote) {
     first.slots[1] = Entry('B', 0, 0);
     first.slots[2] = Entry('g', 1, 2);
     first.count = 3;
-    WriteDrillReport(first, path, UtcTime(2013, 3, 5, 9, 7, 2));
+    WriteDrillReport(first, path, "", UtcTime(2013, 3, 5, 9, 7, 2));
     ActiveList second{};
     second.slots[0] = Entry('7', 0, 3);
     second.slots[1] = Entry('z', 21474837, 0);  // the drill prints percent -99
     second.count = 2;
-    WriteDrillReport(second, path, UtcTime(2013, 3, 6, 10, 7, 2));
+    WriteDrillReport(second, path, "", UtcTime(2013, 3, 6, 10, 7, 2));
 
     ReportReading reading;
     ASSERT_TRUE(ReadReportFile(path, reading));

@@ -571,34 +571,56 @@ class Program:
 
     The copy lives in <root>/<app_path> ("app" unless given), so the program is
     <root>/app/bin/dudevar, its report file <root>/app/report.txt and its hive
-    <root>/config/dudevar/system.reg.
+    <root>/config/dudevar/system.reg, made from the values in hive (none when hive is None: the
+    machine hive of the copy, <root>/app/etc/dudevar/system.reg, then serves).
+
+    installed names an install folder to run from instead of a copy. account (a pwd entry) runs
+    the program as that account, with its own home: its hive and report file are then the ones
+    in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt.
     """
 
-    def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app"):
+    def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app",
+                 installed=None, account=None):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
-        self.app = self.root / app_path
-        shutil.copytree(stage, self.app, symlinks=True)
+        if installed is None:
+            self.app = self.root / app_path
+            shutil.copytree(stage, self.app, symlinks=True)
+        else:
+            self.app = Path(installed)
         self.program = self.app / "bin" / "dudevar"
-        self.report = self.app / "report.txt"
-        self.hive = self.root / "config" / "dudevar" / "system.reg"
-        self.hive.parent.mkdir(parents=True)
-        self.hive.write_bytes(hive_text(hive))
-        self.audio = self.root / "audio.raw" if disk_audio else None
         runtime = self.root / "runtime"
         runtime.mkdir(mode=0o700)
+        self.audio = runtime / "audio.raw" if disk_audio else None
 
         env = x_server.environment()
         env.pop("QT_QPA_PLATFORM", None)
-        env.update(XDG_CONFIG_HOME=str(self.root / "config"), XDG_RUNTIME_DIR=str(runtime),
-                   SDL_AUDIODRIVER="disk" if disk_audio else "dummy")
+        env.update(XDG_RUNTIME_DIR=str(runtime), SDL_AUDIODRIVER="disk" if disk_audio else "dummy")
         if disk_audio:
             env["SDL_DISKAUDIOFILE"] = str(self.audio)
+        if account is None:
+            self.report = self.app / "report.txt"
+            self.hive = self.root / "config" / "dudevar" / "system.reg"
+            self.hive.parent.mkdir(parents=True)
+            if hive is not None:
+                self.hive.write_bytes(hive_text(hive))
+            env["XDG_CONFIG_HOME"] = str(self.root / "config")
+            run_as = {}
+        else:
+            home = Path(account.pw_dir)
+            self.report = home / ".local" / "share" / "dudevar" / "report.txt"
+            self.hive = home / ".config" / "dudevar" / "system.reg"
+            os.chmod(self.root, 0o755)
+            os.chown(runtime, account.pw_uid, account.pw_gid)
+            for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
+                env.pop(name, None)
+            env.update(HOME=str(home), USER=account.pw_name, LOGNAME=account.pw_name)
+            run_as = dict(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
         self.stderr_path = self.root / "stderr.txt"
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen(
                 [str(self.program)], cwd=cwd or self.app / "bin", env=env,
-                stdin=subprocess.DEVNULL, stdout=stderr, stderr=stderr)
+                stdin=subprocess.DEVNULL, stdout=stderr, stderr=stderr, **run_as)
 
     # Windows.
 

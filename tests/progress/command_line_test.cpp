@@ -163,7 +163,7 @@ TEST_F(CommandLine, PractiseStoresNothingWhenNoneIsBelowOrThereIsNoKey) {
     EXPECT_EQ(outcome.err,
               "dudevar-progress: There is no settings key "
               "HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR in " +
-                  hive.Path().string() +
+                  hive.MachinePath().string() + " or " + hive.Path().string() +
                   " (tools/create-settings-key.sh makes it), so nothing was stored.\n");
     EXPECT_EQ(hive.Read(), noKey);
 }

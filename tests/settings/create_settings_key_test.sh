@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tests of tools/create-settings-key.sh together with the settings probe: the key it creates
 # opens, show lists the values, reset empties the key and keeps the rest, a hive without the key
-# gets it, a large hive is read whole, a linked hive keeps its link, and a FIFO in the hive's
-# place is refused at once. Usage: create_settings_key_test.sh <script> <settings_probe>
+# gets it, a large hive is read whole, a linked hive keeps its link, the machine hive of a prefix
+# serves an account without the key, and a FIFO in the hive's place is refused at once. Usage: create_settings_key_test.sh <script> <settings_probe>
 set -euo pipefail
 script=$1
 probe=$2
@@ -17,20 +17,20 @@ fail() {
     exit 1
 }
 
-[[ "$("$script")" == "Created $hive with the empty key $key." ]] || fail "first create"
-[[ -z "$("$script")" ]] || fail "a second create changes something"
+[[ "$("$script" --user)" == "Created $hive with the empty key $key." ]] || fail "first create"
+[[ -z "$("$script" --user)" ]] || fail "a second create changes something"
 [[ "$("$probe" | head -n 1)" == 0 ]] || fail "the created key does not open"
-[[ "$("$script" show | grep -c '=')" == 67 ]] || fail "show does not list the 67 values"
+[[ "$("$script" --user show | grep -c '=')" == 67 ]] || fail "show does not list the 67 values"
 
 printf '; note\r\n[HKEY_X]\r\n"x"=hex:01,\\\r\n  02\r\n\r\n' >>"$hive"
-"$script" reset >/dev/null
+"$script" --user reset >/dev/null
 [[ "$(cat "$hive")" == $'REGEDIT4\r\n\r\n['"$key"$']\r\n\r\n; note\r\n[HKEY_X]\r\n"x"=hex:01,\\\r\n  02\r\n\r' ]] ||
     fail "reset: $(cat -A "$hive")"
 "$probe" >/dev/null
-[[ "$("$script" show | grep -c '=')" == 67 ]] || fail "the start after a reset stores no defaults"
+[[ "$("$script" --user show | grep -c '=')" == 67 ]] || fail "the start after a reset stores no defaults"
 
 printf 'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1' >"$hive"
-[[ "$("$script")" == "Added the empty key $key to $hive." ]] || fail "key added to a hive"
+[[ "$("$script" --user)" == "Added the empty key $key to $hive." ]] || fail "key added to a hive"
 [[ "$("$probe" | head -n 1)" == 0 ]] || fail "the added key does not open"
 [[ "$(cat "$hive")" == $'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1\r\n['"$key"$']\r\n"APP_FOLDER"='* ]] ||
     fail "the other key was not kept as it was: $(cat -A "$hive")"
@@ -39,31 +39,56 @@ printf 'REGEDIT4\n\n[HKEY_X]\n"x"=dword:1' >"$hive"
     printf 'REGEDIT4\r\n\r\n[%s]\r\n\r\n[HKEY_X]\r\n' "$key"
     for ((i = 0; i < 40000; ++i)); do printf '"v%05d"=dword:00000001\r\n' "$i"; done
 } >"$hive"
-[[ -z "$("$script")" ]] || fail "the key of a large hive was added again"
+[[ -z "$("$script" --user)" ]] || fail "the key of a large hive was added again"
 "$probe" >/dev/null
 printf '[%s]\r\n"Later"=dword:00000001\r\n' "$key" >>"$hive"
-[[ "$("$script" show | grep -c '=')" == 67 ]] || fail "show lists more than the key's first section"
+[[ "$("$script" --user show | grep -c '=')" == 67 ]] || fail "show lists more than the key's first section"
 
 # A hive linked from a dotfiles folder keeps its link; the file it leads to is replaced.
 dotfiles=$XDG_CONFIG_HOME/dotfiles
 mkdir "$dotfiles"
 mv "$hive" "$dotfiles/system.reg"
 ln -s ../dotfiles/system.reg "$hive"
-"$script" reset >/dev/null
+"$script" --user reset >/dev/null
 [[ "$(readlink "$hive")" == ../dotfiles/system.reg ]] || fail "reset replaced the link"
-[[ "$("$script" show | grep -c '=')" == 0 ]] || fail "reset did not empty the linked hive"
+[[ "$("$script" --user show | grep -c '=')" == 0 ]] || fail "reset did not empty the linked hive"
 rm "$dotfiles/system.reg"
-[[ "$("$script")" == "Created $hive with the empty key $key." ]] || fail "create through a link"
+[[ "$("$script" --user)" == "Created $hive with the empty key $key." ]] || fail "create through a link"
 [[ "$(readlink "$hive")" == ../dotfiles/system.reg ]] || fail "create replaced the link"
 [[ "$("$probe" | head -n 1)" == 0 ]] || fail "the key created through the link does not open"
 [[ "$(ls -A "$dotfiles")" == system.reg ]] || fail "files left beside the linked hive: $(ls -A "$dotfiles")"
+
+# The machine hive of an install prefix: made, shown and reset, the account's hive left alone.
+# A program of that install reads it where the account's hive lacks the key, and stores what it
+# read in the account's hive, never in the machine's.
+prefix=$XDG_CONFIG_HOME/prefix
+machine=$prefix/etc/dudevar/system.reg
+account=$(cat -A "$hive")
+[[ "$("$script" --machine "$prefix")" == "Created $machine with the empty key $key." ]] ||
+    fail "machine create"
+printf '"PICTURE"=dword:00000000\r\n' >>"$machine"
+[[ "$("$script" --machine "$prefix" show | grep -c '=')" == 1 ]] || fail "machine show"
+mkdir -p "$prefix/bin"
+cp "$probe" "$prefix/bin/settings_probe"
+machine_bytes=$(cat -A "$machine")
+[[ "$(XDG_CONFIG_HOME=$XDG_CONFIG_HOME/fresh "$prefix/bin/settings_probe" | head -n 1)" == 0 ]] ||
+    fail "the machine hive's key does not open"
+grep -q '"PICTURE"=dword:00000000' "$XDG_CONFIG_HOME/fresh/dudevar/system.reg" ||
+    fail "the account's first start did not store the machine's values"
+[[ "$(cat -A "$machine")" == "$machine_bytes" ]] || fail "the program wrote the machine hive"
+"$script" --machine "$prefix" reset >/dev/null
+[[ "$("$script" --machine "$prefix" show | grep -c '=')" == 0 ]] || fail "machine reset"
+[[ "$(cat -A "$hive")" == "$account" ]] || fail "the machine commands changed the account's hive"
+status=0
+"$script" show >/dev/null 2>&1 || status=$?
+[[ "$status" == 2 ]] || fail "a command without --user or --machine ended with status $status"
 
 # A FIFO with no writer as the hive: every command ends at once, refusing it, and leaves it be.
 rm "$hive"
 mkfifo "$hive"
 for command in create show reset; do
     status=0
-    timeout 10 "$script" "$command" >/dev/null 2>&1 || status=$?
+    timeout 10 "$script" --user "$command" >/dev/null 2>&1 || status=$?
     [[ "$status" == 1 ]] || fail "$command on a FIFO ended with status $status"
     [[ -p "$hive" ]] || fail "$command replaced the FIFO"
 done

@@ -36,6 +36,7 @@ class DrillWindowTest : public testing::Test {
         std::filesystem::create_directories(root / "app" / "letters");
         std::filesystem::create_directories(root / "config" / "dudevar");
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        UseMachineHive((root / "machine.reg").string());  // none
         std::ofstream(HivePath(), std::ios::binary)
             << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n";
 
@@ -60,6 +61,7 @@ class DrillWindowTest : public testing::Test {
     void TearDown() override {
         AfxGetApp()->m_pMainWnd = nullptr;
         window.reset();
+        UseMachineHive("");
         unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(root);
     }

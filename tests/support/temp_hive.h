@@ -1,5 +1,5 @@
-// A throw-away hive folder for one test (XDG_CONFIG_HOME points at it while the object lives),
-// and shortcuts to the settings key's values.
+// Throw-away hives for one test, the account's and a machine hive, and shortcuts to the settings
+// key's values.
 #pragma once
 
 #include <stdlib.h>
@@ -25,15 +25,21 @@ inline std::string HiveWithSettingsKey(std::string_view valueLines) {
            "\r\n";
 }
 
+// The account's hive in a throw-away folder (XDG_CONFIG_HOME points at it while the object
+// lives), and a machine hive beside it, which the registry calls read in place of the install's;
+// neither file exists until it is written.
 class TempHive {
   public:
     TempHive() {
         char pattern[] = "/tmp/dudevar-settings-XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directory(root / "dudevar");
+        std::filesystem::create_directory(root / "machine");
         setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+        UseMachineHive(MachinePath());
     }
     ~TempHive() {
+        UseMachineHive("");
         unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(root);
     }
@@ -43,9 +49,15 @@ class TempHive {
     std::filesystem::path Folder() const { return root / "dudevar"; }
     std::filesystem::path Path() const { return Folder() / "system.reg"; }
 
+    std::filesystem::path MachinePath() const { return root / "machine" / "system.reg"; }
+
     void Write(std::string_view text) const { std::ofstream(Path(), std::ios::binary) << text; }
     // The file's bytes, or nothing when there is no file.
     std::optional<std::string> Read() const { return ReadFileBytes(Path()); }
+    void WriteMachine(std::string_view text) const {
+        std::ofstream(MachinePath(), std::ios::binary) << text;
+    }
+    std::optional<std::string> ReadMachine() const { return ReadFileBytes(MachinePath()); }
 
     std::filesystem::path root;
 };

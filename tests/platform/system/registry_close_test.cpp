@@ -175,18 +175,23 @@ TEST(Registry, CloseMergesIntoTheHiveAsItIsOnDiskThen) {
     EXPECT_NE(FindKey(*hive, "HKEY_LOCAL_MACHINE\\SOFTWARE\\Added"), nullptr);
 }
 
-TEST(Registry, CloseLeavesAHiveThatBrokeOrLostTheKeyMeanwhile) {
+// An unparseable hive is never rewritten; a hive that lost the key, or the whole file, gets them
+// back with the values written.
+TEST(Registry, CloseLeavesABrokenHiveAndMakesAMissingKeyOrHiveAnew) {
     struct Case {
         const char* what;
         std::optional<std::string> hiveAtClose;
         LONG result;
+        std::optional<std::string> hiveAfter;
     };
+    const std::string broken = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\r\n";
+    const std::string other = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n";
+    const std::string values = "\"n\"=dword:00000001\r\n";
     const Case cases[] = {
-        {"hive became unparseable", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\r\n",
-         ERROR_BADDB},
-        {"key was removed", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n",
-         ERROR_KEY_DELETED},
-        {"hive was removed", std::nullopt, ERROR_FILE_NOT_FOUND},
+        {"hive became unparseable", broken, ERROR_BADDB, broken},
+        {"key was removed", other, ERROR_SUCCESS,
+         other + "[" + kSettingsKey + "]\r\n" + values + "\r\n"},
+        {"hive was removed", std::nullopt, ERROR_SUCCESS, HiveWithSettingsKey(values)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,7 +206,7 @@ TEST(Registry, CloseLeavesAHiveThatBrokeOrLostTheKeyMeanwhile) {
             std::filesystem::remove(temp.Path());
         }
         EXPECT_EQ(RegCloseKey(key), c.result);
-        EXPECT_EQ(temp.Read(), c.hiveAtClose);
+        EXPECT_EQ(temp.Read(), c.hiveAfter);
     }
 }
 

@@ -1,4 +1,4 @@
-// Tests of the registry calls over a temporary hive: where the hive is, when a key opens, and
+// Tests of the registry calls over temporary hives: where the hives are, when a key opens, and
 // how values read.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-TEST(RegistryHivePath, FollowsXdgConfigHomeElseHome) {
+TEST(UserHivePath, FollowsXdgConfigHomeElseHome) {
     struct Case {
         const char* config;
         const char* home;
@@ -36,10 +36,28 @@ TEST(RegistryHivePath, FollowsXdgConfigHomeElseHome) {
         SCOPED_TRACE(c.path);
         c.config ? setenv("XDG_CONFIG_HOME", c.config, 1) : unsetenv("XDG_CONFIG_HOME");
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-        EXPECT_EQ(RegistryHivePath(), c.path);
+        EXPECT_EQ(UserHivePath(), c.path);
     }
     setenv("HOME", savedHome.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// The rule by which the install places the machine hive (cmake/machine_hive.cmake).
+TEST(MachineHivePathFor, FollowsThePrefixAsConfigurationIsInstalled) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/dudevar", "/etc/opt/dudevar/system.reg"},
+        {"/opt/dudevar/", "/etc/opt/dudevar/system.reg"},
+        {"/opt/kids/dudevar", "/etc/opt/kids/dudevar/system.reg"},
+        {"/usr", "/etc/dudevar/system.reg"},
+        {"/usr/", "/etc/dudevar/system.reg"},
+        {"/usr/local", "/usr/local/etc/dudevar/system.reg"},
+        {"/srv/drill", "/srv/drill/etc/dudevar/system.reg"},
+        {"/home/u/my\\apps", "/home/u/my\\apps/etc/dudevar/system.reg"},
+        {"/", "/etc/dudevar/system.reg"},
+    };
+    for (const auto& [prefix, hive] : cases) {
+        EXPECT_EQ(MachineHivePathFor(prefix), hive) << prefix;
+    }
 }
 
 TEST(Registry, OpensOnlyAnExistingKeyInAReadableHive) {
@@ -79,8 +97,9 @@ TEST(Registry, OpensOnlyAnExistingKeyInAReadableHive) {
 }
 
 // Run as a user who cannot replace the hive: as root, the check runs in a child that has become
-// "nobody"; otherwise the owner's own write permissions are taken away.
-TEST(Registry, DoesNotOpenAHiveTheUserCannotReplace) {
+// "nobody"; otherwise the owner's own write permissions are taken away. The key opens and reads,
+// but its close stores nothing.
+TEST(Registry, HiveTheUserCannotReplaceReadsButStoresNothing) {
     struct Case {
         const char* what;
         std::filesystem::perms file;
@@ -95,7 +114,8 @@ TEST(Registry, DoesNotOpenAHiveTheUserCannotReplace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempHive temp;
-        temp.Write(HiveWithSettingsKey(""));
+        temp.Write(HiveWithSettingsKey("\"n\"=dword:00000007\r\n"));
+        const std::optional<std::string> before = temp.Read();
         std::filesystem::permissions(temp.root,
                                      perms::all & ~perms::group_write & ~perms::others_write);
         std::filesystem::permissions(temp.Path(), c.file);
@@ -105,9 +125,16 @@ TEST(Registry, DoesNotOpenAHiveTheUserCannotReplace) {
                 return false;
             }
             HKEY key = nullptr;
-            return OpenSettingsKey(&key) == ERROR_ACCESS_DENIED;
+            std::int32_t n = 0;
+            DWORD size = sizeof n;
+            return OpenSettingsKey(&key) == ERROR_SUCCESS &&
+                   RegQueryValueExA(key, "n", nullptr, nullptr, reinterpret_cast<BYTE*>(&n),
+                                    &size) == ERROR_SUCCESS &&
+                   n == 7 && SetNumber(key, "n", 8) == ERROR_SUCCESS &&
+                   RegCloseKey(key) == ERROR_ACCESS_DENIED;
         }));
         std::filesystem::permissions(temp.Folder(), perms::all);
+        EXPECT_EQ(temp.Read(), before);
     }
 }
 

@@ -1,0 +1,11 @@
+// The account's own folders for the program's files, after the XDG base directory rules.
+#pragma once
+
+#include <string>
+
+// $XDG_CONFIG_HOME/dudevar, or ~/.config/dudevar when XDG_CONFIG_HOME is unset or not an
+// absolute path; empty when HOME is not absolute either.
+std::string UserConfigFolder();
+
+// $XDG_DATA_HOME/dudevar, or ~/.local/share/dudevar likewise.
+std::string UserDataFolder();

@@ -1,0 +1,119 @@
+# Every account on the machine: a program installed by root into a folder no account can write,
+# run by fresh ordinary accounts made for the test (and removed after), and by root.
+import os
+import pwd
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
+                     report_blocks, wait_for, wav_samples, image_pixels)
+
+SPOKEN = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+
+
+class AccountsTest(ProgramTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The stage, installed as root: owned by root, readable by all, writable by none else.
+        cls.folder = Path(tempfile.mkdtemp(prefix="dudevar-accounts-"))
+        os.chmod(cls.folder, 0o755)
+        cls.install = cls.folder / "prefix"
+        shutil.copytree(cls.stage, cls.install, symlinks=True)
+        cls.machine_hive = cls.install / "etc" / "dudevar" / "system.reg"
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def make_account(self, suffix):
+        name = f"dvtest{os.getpid()}{suffix}"
+        subprocess.run(["useradd", "--create-home", "--shell", "/bin/sh", name], check=True,
+                       capture_output=True)
+        self.addCleanup(subprocess.run, ["userdel", "--remove", "--force", name],
+                        capture_output=True)
+        return pwd.getpwnam(name)
+
+    def start_as(self, account, **options):
+        return self.start(None, installed=self.install, account=account, **options)
+
+    def test_an_account_starts_with_the_machine_values_and_keeps_its_own(self):
+        self.assertTrue(self.machine_hive.exists())
+        machine = self.machine_hive.read_bytes()
+        child = self.make_account("a")
+        bin_folder = self.install / "bin"
+
+        # First start: a character picture, its sound, and the clock counting down.
+        program = self.start_as(child, disk_audio=True)
+        main = program.window(MAIN)
+        sounds = {c: wav_samples(bin_folder / f"{c}.wav") for c in SPOKEN}
+        heard = wait_for(lambda: next((c for c, sound in sounds.items()
+                                       if sound in program.audio_bytes()), None),
+                         "a character's sound")
+        pictures = [bin_folder / "letters" / name for name in (f"{heard}.bmp", f"{heard.lower()}s.bmp")
+                    if (bin_folder / "letters" / name).exists()]
+        self.assertTrue(any(main.shows_image("IDC_PICTURE", image_pixels(picture))
+                            for picture in pictures))
+        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:58")
+        self.assertEqual([text for text in readings if text], ["00:04:59", "00:04:58"])
+
+        # Setup OK with one character and a short clock: stored in the account's hive only.
+        main.click("IDC_SETUP")
+        setup = program.window(SETUP)
+        setup.click("IDC_CLEAR_ALL")
+        setup.click(text="X")
+        setup.click("IDC_MAX_TIME")
+        setup.key("ctrl+a")
+        setup.type("0:00:06")
+        setup.click("IDOK")
+        program.wait_hidden(SETUP)
+        stored = hive_numbers(program.hive_bytes())
+        self.assertEqual({name: stored.get(name) for name in characters_only("X")},
+                         characters_only("X"))
+        self.assertEqual(stored["MAX_TIMER"], 6)
+        self.assertEqual(self.machine_hive.read_bytes(), machine)
+        main.key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+        # The next start drills that character only; time-up appends to the account's report.
+        program = self.start_as(child)
+        main = program.window(MAIN)
+        self.assertTrue(main.shows_image("IDC_PICTURE", image_pixels(bin_folder / "letters/X.bmp")))
+        program.wait_first_tick(main)
+        main.type("x")
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
+        self.assertFalse((self.install / "report.txt").exists())
+        self.assertEqual(self.machine_hive.read_bytes(), machine)
+
+        # Another account still gets the machine's values, whatever the first one chose.
+        other = self.make_account("b")
+        program = self.start_as(other)
+        program.wait_first_tick(program.window(MAIN))
+        stored = hive_numbers(program.hive_bytes())
+        self.assertEqual({name: stored.get(name) for name in characters_only()},
+                         {name: 1 for name in characters_only()})
+        self.assertEqual((stored["PICTURE"], stored["SOUND"], stored["MAX_TIMER"]), (1, 1, 300))
+
+    def test_root_uses_its_own_hive_and_the_report_beside_the_install(self):
+        machine = self.machine_hive.read_bytes()
+        program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=5),
+                             installed=self.install)
+        main = program.window(MAIN)
+        program.wait_first_tick(main)
+        main.type("x")
+        program.window(REPORT).key("Return")
+        self.assertEqual(program.wait_exit(), 0)
+        report = self.install / "report.txt"
+        self.addCleanup(report.unlink, missing_ok=True)
+        self.assertEqual(report_blocks(report.read_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
+        self.assertEqual(self.machine_hive.read_bytes(), machine)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
