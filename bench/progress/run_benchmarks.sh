@@ -10,7 +10,7 @@ source bench/bench_x_server.sh
 bash tools/install-deps.sh test
 
 build=${BUILD_DIR:-build/bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target report_reader_bench progress_start_bench
 
 make_work_folder dudevar-progress-bench

@@ -10,8 +10,8 @@ source bench/bench_x_server.sh
 bash tools/install-deps.sh test
 
 build=${BUILD_DIR:-build/bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target dudevar dudevar-progress bare_window ui_bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j2  # everything the install takes, and the benchmarks
 
 make_work_folder dudevar-ui-bench
 
