@@ -37,13 +37,14 @@ bool IsOpenKey(HKEY key) {
     return key != nullptr && key->open;
 }
 
-// Reads and parses the hive file at target (HiveTarget's).
-LONG ReadHive(const std::string& target, std::optional<Hive>& hive) {
-    std::optional<std::string> text = ReadFileBytes(target);
-    if (!text) {
+// Reads and parses the hive file at target (HiveTarget's); text gets its bytes.
+LONG ReadHive(const std::string& target, std::optional<Hive>& hive, std::string& text) {
+    std::optional<std::string> bytes = ReadFileBytes(target);
+    if (!bytes) {
         return ERROR_ACCESS_DENIED;  // unreadable, or not a regular file
     }
-    hive = ParseHive(*text);
+    text = std::move(*bytes);
+    hive = ParseHive(text);
     return hive ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
@@ -54,7 +55,8 @@ LONG ReadKey(const std::string& hivePath, const std::string& keyPath, std::optio
         return ERROR_FILE_NOT_FOUND;
     }
     std::optional<Hive> hive;
-    if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+    std::string text;
+    if (LONG result = ReadHive(*target, hive, text); result != ERROR_SUCCESS) {
         return result;
     }
     HiveKey* found = FindKey(*hive, keyPath);
@@ -84,15 +86,10 @@ LONG MergeIntoUserHive(const RegistryKey& handle) {
     }
     std::optional<std::string> target = HiveTarget(hivePath);
     std::optional<Hive> hive;
+    std::string before;
     if (target) {
-        if (LONG result = ReadHive(*target, hive); result != ERROR_SUCCESS) {
+        if (LONG result = ReadHive(*target, hive, before); result != ERROR_SUCCESS) {
             return result;
-        }
-        // A hive its owner made read-only stays as it is; the new file is made in the target's
-        // folder and renamed there.
-        if (access(target->c_str(), W_OK) != 0 ||
-            access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0) {
-            return ERROR_ACCESS_DENIED;
         }
     } else if (IsSymbolicLink(hivePath)) {
         return ERROR_FILE_NOT_FOUND;  // the file it leads to is its owner's to make
@@ -107,6 +104,15 @@ LONG MergeIntoUserHive(const RegistryKey& handle) {
         key->SetValue(value);
     }
     const std::string text = WriteHive(*hive);
+    if (target && text == before) {
+        return ERROR_SUCCESS;  // the file holds every value already: nothing to write or sync
+    }
+    // A hive its owner made read-only stays as it is; the new file is made in the target's
+    // folder and renamed there.
+    if (target && (access(target->c_str(), W_OK) != 0 ||
+                   access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0)) {
+        return ERROR_ACCESS_DENIED;
+    }
     bool written = target ? ReplaceHiveFile(*target, text) : CreateHiveFile(hivePath, text);
     return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }

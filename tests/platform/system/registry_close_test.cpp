@@ -1,6 +1,7 @@
-// Tests of how the registry calls' writes reach the hive file at close: merged into the key's
+// Tests of how the registry calls' writes reach the account's hive at close: merged into the key's
 // section of the hive as it is then, without losing or moving anyone else's content, through a
-// link, and never into a hive that broke, lost the key or stopped being a regular file.
+// link, not at all when no byte would change, never into a hive that broke or stopped being a
+// regular file, and into a key or hive made anew when they went missing meanwhile.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,27 @@ TEST(Registry, WritesReachTheFileAtCloseAndLeaveTheRestAsItWas) {
 
 // Another program's key given twice stays two sections as they were; of the settings key given
 // twice, the first section is the key, and the later one is kept but never read.
+// A save that stores what the file holds already leaves the file itself alone: no new file, no
+// rename, no flush.
+TEST(Registry, CloseThatChangesNoByteDoesNotWriteTheFile) {
+    TempHive temp;
+    HKEY key = nullptr;
+    temp.Write(HiveWithSettingsKey(""));
+    ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
+    SetNumber(key, "n", 1);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);  // written in the program's own form
+    struct stat before;
+    ASSERT_EQ(stat(temp.Path().c_str(), &before), 0);
+
+    ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
+    SetNumber(key, "n", 1);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    struct stat after;
+    ASSERT_EQ(stat(temp.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(temp.Read(), HiveWithSettingsKey("\"n\"=dword:00000001\r\n"));
+}
+
 TEST(Registry, CloseRewritesOnlyTheKeysFirstSection) {
     TempHive temp;
     const std::string other =
