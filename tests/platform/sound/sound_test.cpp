@@ -143,6 +143,32 @@ TEST_F(SoundTest, WaitPlaysTheWavSamplesUnchangedAndReturnsWhenDone) {
     EXPECT_TRUE(IsSilent(played.begin() + static_cast<std::ptrdiff_t>(sound.size()), played.end()));
 }
 
+// The threads of this process whose names SDL gives its audio threads.
+int AudioThreads() {
+    int count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name = ReadFileBytes((task.path() / "comm").string()).value_or("");
+        count += name.starts_with("SDLAudio") ? 1 : 0;
+    }
+    return count;
+}
+
+// A program at rest has no audio thread waking it: the device closes once its sound has ended,
+// and the next sound opens it again.
+TEST_F(SoundTest, DeviceClosesWhenItsSoundHasEndedAndOpensForTheNext) {
+    UseDiskDriver();
+    WriteWav(dir_ / "sound.wav", Signal(kRate / 10, 1000));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(sndPlaySoundA((dir_ / "sound.wav").c_str(), SND_FILENAME | SND_ASYNC), TRUE);
+        EXPECT_GT(AudioThreads(), 0);
+        for (int tries = 0; tries < 1000 && AudioThreads() > 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(AudioThreads(), 0);
+    }
+}
+
 TEST_F(SoundTest, OtherWavFormatsAreConvertedKeepingTheirLength) {
     UseDiskDriver();
     // 0.2 s at 44100 Hz stereo: 4410 samples at the device's 22050 Hz mono.
