@@ -153,6 +153,18 @@ int AudioThreads() {
     return count;
 }
 
+// Waits (up to 10 s) until an audio thread runs, or none does; a new thread names itself a moment
+// after it starts.
+bool AwaitAudioThreads(bool running) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if ((AudioThreads() > 0) == running) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // A program at rest has no audio thread waking it: the device closes once its sound has ended,
 // and the next sound opens it again.
 TEST_F(SoundTest, DeviceClosesWhenItsSoundHasEndedAndOpensForTheNext) {
@@ -161,11 +173,8 @@ TEST_F(SoundTest, DeviceClosesWhenItsSoundHasEndedAndOpensForTheNext) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(sndPlaySoundA((dir_ / "sound.wav").c_str(), SND_FILENAME | SND_ASYNC), TRUE);
-        EXPECT_GT(AudioThreads(), 0);
-        for (int tries = 0; tries < 1000 && AudioThreads() > 0; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_EQ(AudioThreads(), 0);
+        EXPECT_TRUE(AwaitAudioThreads(true));
+        EXPECT_TRUE(AwaitAudioThreads(false));
     }
 }
 
