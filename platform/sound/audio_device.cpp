@@ -41,6 +41,7 @@ Playback playback;
 SDL_AudioDeviceID device = 0;
 bool audioStarted = false;        // SDL's audio and timer subsystems run
 Clock::duration outputLatency{};  // from handing a buffer to the device to hearing its start
+bool closeWhenIdle = true;  // false for the disk driver, whose file would start anew at each open
 bool shutDownAtExit = false;
 
 Clock::duration Duration(std::size_t bytes) {
@@ -97,6 +98,7 @@ SDL_AudioDeviceID OpenDevice() {
     const std::string_view driver = Sdl()->GetCurrentAudioDriver();
     const bool card = driver != "dummy" && driver != "disk";
     outputLatency = card ? Duration(obtained.samples * sizeof(Sint16)) : Clock::duration{};
+    closeWhenIdle = driver != "disk";
     Sdl()->PauseAudioDevice(opened, 0);
     return opened;
 }
@@ -168,6 +170,9 @@ void ReplaceSoundHeld(std::vector<Uint8> pcm) {
         playback.handedOver = playback.pcm.empty();
         playback.end = Clock::now();
         generation = ++playback.generation;
+    }
+    if (!closeWhenIdle) {
+        return;
     }
     const auto closeAfter = std::chrono::ceil<std::chrono::milliseconds>(
         length + outputLatency + Duration(kBufferSamples * sizeof(Sint16)) + kIdleBeforeClosing);

@@ -1,6 +1,7 @@
 // The audio device the sound service plays on: opened for the first sound and closed again a
-// second after the last one has ended, so that a program at rest has no audio thread; and the
-// wait for a sound's end, counted from the moment the device took the sound's last sample.
+// second after the last one has ended, so that a program at rest has no audio thread (SDL's disk
+// driver, which records what is played, stays open: its file would start anew at each open); and
+// the wait for a sound's end, counted from the moment the device took the sound's last sample.
 #pragma once
 
 #include <SDL.h>

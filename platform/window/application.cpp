@@ -50,6 +50,8 @@ int RunApplication(int argc, char** argv) {
     static int toolkitArgc = argc;
     QApplication toolkit(toolkitArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A steady text cursor: a blinking one would wake the program twice a second to repaint.
+    QApplication::setCursorFlashTime(0);
     InstallDisabledDialogFilter(&toolkit);
     if (theApplication != nullptr) {
         theApplication->InitInstance();

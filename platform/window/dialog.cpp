@@ -26,6 +26,9 @@ QFont TemplateFont(const DialogTemplate& layout) {
         font.setFamilies({"Liberation Sans", font.family()});
     }
     font.setPointSize(layout.fontPoints);
+    // The texts are plain Latin, which needs no shaping; without it a text that changes every
+    // second, the clock's, costs little to lay out.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -221,14 +224,23 @@ void DDX_Text(CDataExchange* exchange, int id, std::string& value) {
     }
     if (exchange->m_bSaveAndValidate) {
         value = control->GetWindowText();
-    } else if (auto* line = qobject_cast<QLineEdit*>(state->widget)) {
-        line->setText(ToolkitText(value));
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(state->widget)) {
-        text->setPlainText(ToolkitText(value).replace("\r\n", "\n"));
+        return;
+    }
+    // A line or label that shows the text already is left alone: setting it again would lay it
+    // out, repaint it and tell input methods and accessibility about it for nothing.
+    const QString text = ToolkitText(value);
+    if (auto* line = qobject_cast<QLineEdit*>(state->widget)) {
+        if (line->text() != text) {
+            line->setText(text);
+        }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(state->widget)) {
+        edit->setPlainText(QString(text).replace("\r\n", "\n"));
     } else if (auto* label = qobject_cast<QLabel*>(state->widget)) {
-        label->setText(ToolkitText(value));
+        if (label->text() != text) {
+            label->setText(text);
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(state->widget)) {
-        button->setText(ToolkitText(value));
+        button->setText(text);
     }
 }
 

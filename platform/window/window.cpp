@@ -44,6 +44,9 @@ void CWnd::SetFocus() {
     if (dialog != nullptr && !dialog->dialog()->IsWindowEnabled()) {
         return;
     }
+    if (state_->widget->hasFocus()) {
+        return;  // moving it again would only make the toolkit re-polish the widget
+    }
     // Focus moved to another top-level window activates that window.
     if (top->isVisible() && !top->isActiveWindow()) {
         top->activateWindow();

@@ -168,7 +168,7 @@ bool AwaitAudioThreads(bool running) {
 // A program at rest has no audio thread waking it: the device closes once its sound has ended,
 // and the next sound opens it again.
 TEST_F(SoundTest, DeviceClosesWhenItsSoundHasEndedAndOpensForTheNext) {
-    UseDiskDriver();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     WriteWav(dir_ / "sound.wav", Signal(kRate / 10, 1000));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
