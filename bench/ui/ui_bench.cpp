@@ -1,5 +1,6 @@
 // Times the drill program against the bare window on an X server: start-up to the first picture,
-// typed right answer to the next picture, idle CPU and peak memory. The X server (DISPLAY), the
+// typed right answer to the next picture, idle CPU, and peak memory after start-up and over a
+// long run of answers. The X server (DISPLAY), the
 // settings hive and the application folder come from the caller, run_benchmarks.sh.
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -390,17 +392,21 @@ class Child {
     }
 
     // VmHWM in MB.
-    double PeakMemoryMb() const {
-        std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with("VmHWM:")) {
-                return std::stod(line.substr(6)) / 1024;
-            }
-        }
-        Fail("cannot read the peak memory of process " + std::to_string(pid_));
-    }
+    double PeakMemoryMb() const { return StatusMb("VmHWM:"); }
+    // VmRSS in MB.
+    double MemoryMb() const { return StatusMb("VmRSS:"); }
 
   private:
+    double StatusMb(const std::string& field) const {
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(field)) {
+                return std::stod(line.substr(field.size())) / 1024;
+            }
+        }
+        Fail("cannot read " + field + " of process " + std::to_string(pid_));
+    }
+
     pid_t pid_;
 };
 
@@ -507,6 +513,38 @@ Answers MeasureAnswers(XServer& server, const PictureTable& pictures,
     return answers;
 }
 
+// Memory over a long run of right answers typed in quick succession: the peak and the resident
+// size after each of the given numbers of answers.
+struct MemoryRun {
+    std::vector<int> after;
+    std::vector<double> peakMb, residentMb;
+};
+
+MemoryRun MeasureMemoryRun(XServer& server, const PictureTable& pictures,
+                           const std::vector<std::string>& command, int count) {
+    MemoryRun run;
+    for (int checkpoint : {50, 500, 1000, count}) {
+        if (checkpoint <= count && (run.after.empty() || checkpoint > run.after.back())) {
+            run.after.push_back(checkpoint);
+        }
+    }
+    Subject subject(server, pictures, command);
+    subject.WaitForPicture();
+    subject.Focus();
+    std::this_thread::sleep_for(600ms);
+    int answered = 0;
+    for (int checkpoint : run.after) {
+        while (answered < checkpoint) {
+            subject.Answer();  // a redraw of the same character counts too: memory is the point
+            ++answered;
+            std::this_thread::sleep_for(10ms);
+        }
+        run.peakMb.push_back(subject.process().PeakMemoryMb());
+        run.residentMb.push_back(subject.process().MemoryMb());
+    }
+    return run;
+}
+
 struct IdleCpu {
     long long ticks;  // clock ticks of utime + stime
     double percent;   // share of one core
@@ -532,7 +570,7 @@ IdleCpu MeasureIdleCpu(XServer& server, const PictureTable& pictures,
 
 struct Options {
     std::string drill, bare, letters, characters;
-    int starts = 20, answers = 50, idleSeconds = 30;
+    int starts = 20, answers = 50, memoryAnswers = 2000, idleSeconds = 120;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -551,6 +589,8 @@ Options ParseOptions(int argc, char** argv) {
             options.starts = std::stoi(value);
         } else if (name == "--answers") {
             options.answers = std::stoi(value);
+        } else if (name == "--memory-answers") {
+            options.memoryAnswers = std::stoi(value);
         } else if (name == "--idle-seconds") {
             options.idleSeconds = std::stoi(value);
         } else {
@@ -559,12 +599,39 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (argc % 2 == 0 || options.drill.empty() || options.bare.empty() || options.letters.empty() ||
         options.characters.empty() || options.starts < 1 || options.answers < 1 ||
-        options.idleSeconds < 1) {
+        options.memoryAnswers < 1 || options.idleSeconds < 1) {
         Fail(
             "usage: ui_bench --drill PROGRAM --bare BARE_WINDOW --letters PICTURE_FOLDER "
-            "--characters \"A 7 ks ...\" [--starts N] [--answers N] [--idle-seconds N]");
+            "--characters \"A 7 ks ...\" [--starts N] [--answers N] [--memory-answers N] "
+            "[--idle-seconds N]");
     }
     return options;
+}
+
+// The machine: its name, kernel, processor and cores.
+std::string Machine() {
+    std::string model = "unknown processor";
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.starts_with("model name")) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    std::ifstream release("/proc/sys/kernel/osrelease");
+    std::string kernel;
+    std::getline(release, kernel);
+    return std::string(host) + ", Linux " + kernel + ", " + model + ", " +
+           std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores";
+}
+
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", std::localtime(&now));
+    return text;
 }
 
 std::string LoadAverage() {
@@ -602,6 +669,7 @@ void Run(const Options& options) {
         bare.push_back(options.letters + "/" + name + ".bmp");
     }
 
+    std::printf("run of %s on %s\n", Now().c_str(), Machine().c_str());
     std::printf("load average at start: %s\n", LoadAverage().c_str());
     StartUps drillStarts, bareStarts, warmUp;
     MeasureStartUp(server, pictures, drill, warmUp);
@@ -612,6 +680,8 @@ void Run(const Options& options) {
     }
     const Answers drillAnswers = MeasureAnswers(server, pictures, drill, options.answers);
     const Answers bareAnswers = MeasureAnswers(server, pictures, bare, options.answers);
+    const MemoryRun drillMemory = MeasureMemoryRun(server, pictures, drill, options.memoryAnswers);
+    const MemoryRun bareMemory = MeasureMemoryRun(server, pictures, bare, options.memoryAnswers);
     const IdleCpu drillIdle = MeasureIdleCpu(server, pictures, drill, options.idleSeconds);
     const IdleCpu bareIdle = MeasureIdleCpu(server, pictures, bare, options.idleSeconds);
 
@@ -641,6 +711,14 @@ void Run(const Options& options) {
               Median(bareStarts.peakMb), "MB", 1);
     PrintPair("peak memory after " + answers + " answers", drillAnswers.peakMb, bareAnswers.peakMb,
               "MB", 1);
+    std::printf("  memory over %d quick answers (peak / resident, MB):\n", options.memoryAnswers);
+    for (std::size_t i = 0; i < drillMemory.after.size(); ++i) {
+        std::printf(
+            "    after %5d: drill %5.1f / %5.1f  bare window %5.1f / %5.1f  peak ratio %.2f\n",
+            drillMemory.after[i], drillMemory.peakMb[i], drillMemory.residentMb[i],
+            bareMemory.peakMb[i], bareMemory.residentMb[i],
+            drillMemory.peakMb[i] / bareMemory.peakMb[i]);
+    }
     std::printf("load average at end: %s\n", LoadAverage().c_str());
 }
 

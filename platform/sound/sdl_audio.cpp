@@ -15,7 +15,7 @@ bool Find(void* library, const char* name, Function& function) {
 
 const SdlAudio* Sdl() {
     static const SdlAudio* const loaded = []() -> const SdlAudio* {
-        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr) {
             return nullptr;
         }

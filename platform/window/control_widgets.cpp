@@ -257,6 +257,7 @@ QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent) {
         return nullptr;
     }
     auto* bar = new QMenuBar(parent);
+    bar->setFont(parent->font());  // the dialog's: one font fewer to load than the theme's
     for (const auto& popup : menu->popups) {
         QMenu* drop = bar->addMenu(ToolkitText(popup.text));
         for (const auto& item : popup.items) {

@@ -60,6 +60,7 @@ HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) 
         return nullptr;
     }
     QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);  // the BMP reader alone: no plugin looks at the file
     // A negative height stores the rows top-down.
     const QSize size(reader.size().width(), qAbs(reader.size().height()));
     if (size.isEmpty() || size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "icon_file.h"
 #include "window_objects.h"
 
 namespace {
@@ -53,9 +54,13 @@ const Resources& LoadedResources() {
         if (auto table = Reported(ParseResourceTable(View(script), "resources.txt", names))) {
             loaded.table = std::move(*table);
         }
-        QDirIterator files(":/res", {"*.dlg"}, QDir::Files);
+        // Every file is looked at: a name filter would bring in the regular expression engine.
+        QDirIterator files(":/res", QDir::Files);
         while (files.hasNext()) {
             QString path = files.next();
+            if (!path.endsWith(".dlg")) {
+                continue;
+            }
             QByteArray text = ReadResource(path);
             std::string fileName = QFileInfo(path).fileName().toStdString();
             if (auto dialog = Reported(ParseDialogTemplate(View(text), fileName, names))) {
@@ -98,7 +103,8 @@ HICON LoadIconW(HINSTANCE, const wchar_t* resource) {
         if (entry == nullptr) {
             return nullptr;
         }
-        icon = std::make_unique<IconObject>(IconObject{QIcon(ResourceFile(entry->value))});
+        icon = std::make_unique<IconObject>(
+            IconObject{IconFromFile(ReadResource(ResourceFile(entry->value)))});
     }
     return icon.get();
 }
