@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "control_widgets.h"
 #include "window_state.h"
@@ -52,6 +53,11 @@ int RunApplication(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // A steady text cursor: a blinking one would wake the program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
+    // The dialogs' font as the default too: a line edit lays its text out once with the default,
+    // before its dialog's font reaches it, and would load a second font for that alone.
+    QFont shellFont = QApplication::font();
+    shellFont.setFamilies({kShellDialogFamily, shellFont.family()});
+    QApplication::setFont(shellFont);
     InstallDisabledDialogFilter(&toolkit);
     if (theApplication != nullptr) {
         theApplication->InitInstance();

@@ -18,12 +18,11 @@
 
 namespace {
 
-// The classic shell dialog font has Arial's metrics, which Liberation Sans shares, so texts fit
-// the places their templates give them.
+// The template's font; the classic shell dialog font becomes its stand-in.
 QFont TemplateFont(const DialogTemplate& layout) {
     QFont font = QApplication::font();
     if (layout.fontName == "MS Shell Dlg") {
-        font.setFamilies({"Liberation Sans", font.family()});
+        font.setFamilies({kShellDialogFamily, font.family()});
     }
     font.setPointSize(layout.fontPoints);
     // The texts are plain Latin, which needs no shaping; without it a text that changes every
