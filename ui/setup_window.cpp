@@ -25,9 +25,11 @@ int CharacterBoxId(int position) {
                                         : IDC_BOX_SMALL_A + position - kFirstSmallLetter;
 }
 
-// Refuses a Max Time that converts to a countdown too short to reach Setup again, saying why.
-void DDV_ShortestMaxTime(CDataExchange* exchange, const std::string& maxTime) {
-    if (exchange->m_bSaveAndValidate && ParseClockText(maxTime) < kShortestMaxTime) {
+// Refuses, saying why, a Max Time that would count the clock down too soon for Setup to be
+// reached again. With the clock off the Max Time is not used, so any text is taken.
+void DDV_ShortestMaxTime(CDataExchange* exchange, int useTimer, const std::string& maxTime) {
+    if (exchange->m_bSaveAndValidate && useTimer != 0 &&
+        ParseClockText(maxTime) < kShortestMaxTime) {
         const std::string reason =
             "Max Time must be at least " + FormatClockText(kShortestMaxTime) + ".";
         MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), "Max Time", MB_OK | MB_ICONEXCLAMATION);
@@ -55,7 +57,7 @@ class Setup : public CDialog {
         CDialog::DoDataExchange(exchange);
         DDX_Check(exchange, IDC_USE_TIMER, m_useTimer);
         DDX_Text(exchange, IDC_MAX_TIME, m_maxTime);
-        DDV_ShortestMaxTime(exchange, m_maxTime);
+        DDV_ShortestMaxTime(exchange, m_useTimer, m_maxTime);
     }
 
     const MessageMap& GetMessageMap() const override {

@@ -65,12 +65,13 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
 
-// Frees the handle. Values set through it are merged, under the lock of the account's hive
-// folder, into the key's section of the account's hive as it is on disk now; the folder, the file
-// and the section are made as needed. The file is replaced in one atomic, durable step (when the
-// hive is a symbolic link, the file it leads to is replaced and the link kept); that section is
-// written anew, every other one goes back byte for byte as it was read; when that leaves the
-// file's bytes as they are, the file is not written at all. The machine hive is never written. The account's hive is left alone when it is unparseable (ERROR_BADDB), cannot be read
-// or is no longer a regular file, or its folder cannot be made or written (ERROR_ACCESS_DENIED),
-// or it is a link that leads nowhere or there is no account folder (ERROR_FILE_NOT_FOUND).
+// Frees the handle. Values set through it are merged, under the lock of the account's hive folder,
+// into the key's section of the account's hive as it is on disk now; the folder, the file and the
+// section are made as needed. The file is replaced in one atomic, durable step (when the hive is a
+// symbolic link, the file it leads to is replaced and the link kept); that section is written anew,
+// every other one goes back byte for byte as it was read; when that leaves the file's bytes as they
+// are, the file is not written at all. The machine hive is never written. The account's hive is
+// left alone when it is unparseable (ERROR_BADDB), cannot be read or is no longer a regular file,
+// or its folder cannot be made or written (ERROR_ACCESS_DENIED), or it is a link that leads nowhere
+// or there is no account folder (ERROR_FILE_NOT_FOUND).
 [[nodiscard]] LONG RegCloseKey(HKEY key);

@@ -172,8 +172,9 @@ class MessageBoxCloser {
     QTimer timer_;
 };
 
-// A Max Time under five seconds would end every later run before Setup could be reached: OK
-// refuses it, says why, and leaves the window open with the text selected and nothing changed.
+// A Max Time under five seconds would end every later run before Setup could be reached: with the
+// clock on, OK refuses it, says why, and leaves the window open with the text selected and nothing
+// changed.
 TEST_F(SetupWindowTest, OkRefusesAMaxTimeUnderFiveSecondsAndStaysOpenWithTheTextSelected) {
     const std::optional<std::string> hiveBefore = ReadFileBytes(HivePath());
     const std::string nines(5000, '9');
@@ -198,12 +199,27 @@ TEST_F(SetupWindowTest, OkRefusesAMaxTimeUnderFiveSecondsAndStaysOpenWithTheText
     }
 
     MaxTimeBox()->setText("0:00:05");
-    MessageBoxCloser closer;
-    ClickSetup("IDOK");
-    EXPECT_TRUE(closer.texts.empty());
+    {
+        MessageBoxCloser closer;
+        ClickSetup("IDOK");
+        EXPECT_TRUE(closer.texts.empty());
+    }
     EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
     EXPECT_EQ(settings.maxTimer, 5);
     EXPECT_EQ(StoredNumber("MAX_TIMER"), 5);
+
+    // With the clock off the Max Time counts nothing down, so a short one is taken.
+    PressSetupButton();
+    ClickSetup("IDC_USE_TIMER");
+    MaxTimeBox()->setText("0");
+    {
+        MessageBoxCloser closer;
+        ClickSetup("IDOK");
+        EXPECT_TRUE(closer.texts.empty());
+    }
+    EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
+    EXPECT_EQ(StoredNumber("USE_TIMER"), 0);
+    EXPECT_EQ(StoredNumber("MAX_TIMER"), 0);
 }
 
 // OK draws a new character only when the one shown left the list or its place holds another one
