@@ -146,7 +146,6 @@ TEST(RegistryLayers, ReadsTheAccountsValueElseTheMachinesAndWritesOnlyTheAccount
         }
         const std::optional<std::string> machineBefore = temp.ReadMachine();
 
-        Round round;
         if (c.userFolderReadOnly) {
             // As root, the round runs as "nobody", who may read the hives but write nothing.
             using std::filesystem::perms;
