@@ -54,7 +54,9 @@ void SDLCALL FillBuffer(void*, Uint8* buffer, int length) {
     std::lock_guard lock(playbackMutex);
     const std::size_t wanted = std::size_t(length);
     const std::size_t count = std::min(wanted, playback.pcm.size() - playback.position);
-    std::memcpy(buffer, playback.pcm.data() + playback.position, count);
+    if (count > 0) {  // an empty sound has no bytes to copy from, not even a pointer
+        std::memcpy(buffer, playback.pcm.data() + playback.position, count);
+    }
     std::memset(buffer + count, 0, wanted - count);
     playback.position += count;
     if (!playback.handedOver && playback.position == playback.pcm.size()) {
