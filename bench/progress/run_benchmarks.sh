@@ -5,12 +5,9 @@
 # folder (build/bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source bench/bench_x_server.sh
+source bench/bench_setup.sh
 
-bash tools/install-deps.sh test
-
-build=${BUILD_DIR:-build/bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+configure_bench_build
 cmake --build "$build" -j2 --target report_reader_bench progress_start_bench
 
 make_work_folder dudevar-progress-bench

@@ -14,29 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "active_lists.h"
 #include "file_bytes.h"
 #include "tmpfs_mount.h"
 
 namespace {
 
 constexpr char kWindowHeading[] = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\n\r\n";
-
-LetterEntry Entry(char letter, std::int32_t correct, std::int32_t wrong) {
-    LetterEntry entry{};
-    entry.letter = letter;
-    entry.enabled = 1;
-    entry.correct = correct;
-    entry.wrong = wrong;
-    return entry;
-}
-
-ActiveList ListOf(const std::vector<LetterEntry>& entries) {
-    ActiveList list{};
-    for (const LetterEntry& entry : entries) {
-        list.slots[list.count++] = entry;
-    }
-    return list;
-}
 
 std::string Bytes(const std::vector<int>& values) {
     return std::string(values.begin(), values.end());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "active_lists.h"
 #include "drill_report.h"
 
 namespace {
@@ -64,15 +65,6 @@ class ReportFileTest : public ::testing::Test {
     }
 };
 
-LetterEntry Entry(char letter, std::int32_t correct, std::int32_t wrong) {
-    LetterEntry entry{};
-    entry.letter = letter;
-    entry.enabled = 1;
-    entry.correct = correct;
-    entry.wrong = wrong;
-    return entry;
-}
-
 std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm when{};
     when.tm_year = year - 1900;
@@ -86,17 +78,11 @@ std::time_t UtcTime(int year, int month, int day, int hour, int minute, int seco
 
 TEST_F(ReportFileTest, ReadsTwoBlocksThatTheDrillWrote) {
     const std::string path = (folder / "report.txt").string();
-    ActiveList first{};
-    first.slots[0] = Entry('A', 3, 1);
-    first.slots[1] = Entry('B', 0, 0);
-    first.slots[2] = Entry('g', 1, 2);
-    first.count = 3;
-    WriteDrillReport(first, path, "", UtcTime(2013, 3, 5, 9, 7, 2));
-    ActiveList second{};
-    second.slots[0] = Entry('7', 0, 3);
-    second.slots[1] = Entry('z', 21474837, 0);  // the drill prints percent -99
-    second.count = 2;
-    WriteDrillReport(second, path, "", UtcTime(2013, 3, 6, 10, 7, 2));
+    WriteDrillReport(ListOf({Entry('A', 3, 1), Entry('B', 0, 0), Entry('g', 1, 2)}), path, "",
+                     UtcTime(2013, 3, 5, 9, 7, 2));
+    // 'z' is printed with percent -99, as the drill's 32-bit arithmetic gives it.
+    WriteDrillReport(ListOf({Entry('7', 0, 3), Entry('z', 21474837, 0)}), path, "",
+                     UtcTime(2013, 3, 6, 10, 7, 2));
 
     ReportReading reading;
     ASSERT_TRUE(ReadReportFile(path, reading));

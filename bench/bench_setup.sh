@@ -1,4 +1,14 @@
-# Sourced by the benchmark scripts: a scratch folder and a private X server, both gone at exit.
+# Sourced by the benchmark scripts: the Release build with benchmarks, a scratch folder and a
+# private X server, both gone at exit.
+
+# configure_bench_build: installs what the benchmarks need and configures the Release build with
+# benchmarks in BUILD_DIR (build/bench by default), which it sets as build.
+configure_bench_build() {
+    bash tools/install-deps.sh test
+    build=${BUILD_DIR:-build/bench}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUDEVAR_BENCH=ON \
+        -DBUILD_TESTING=OFF >/dev/null
+}
 
 # make_work_folder NAME: sets work to a new folder under /tmp, removed at exit with the X server.
 make_work_folder() {
