@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+
+#include <thread>
 
 #include "control_widgets.h"
 #include "window_state.h"
@@ -49,7 +52,11 @@ void InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {}
 
 int RunApplication(int argc, char** argv) {
     static int toolkitArgc = argc;
+    // Menu bars stay inside their windows, whose sizes count them, even on a desktop that offers a
+    // global menu.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication toolkit(toolkitArgc, argv);
+    QApplication::setStyle(CreateWindowStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // A steady text cursor: a blinking one would wake the program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
@@ -59,9 +66,14 @@ int RunApplication(int argc, char** argv) {
     shellFont.setFamilies({kShellDialogFamily, shellFont.family()});
     QApplication::setFont(shellFont);
     InstallDisabledDialogFilter(&toolkit);
+    // The font database is filled from fontconfig's files at its first use, the first text laid
+    // out. A second thread fills it while this one builds the windows; the database is
+    // thread-safe, so the first layout waits only for what is left.
+    std::thread fillFontDatabase([] { QFontDatabase::families(); });
     if (theApplication != nullptr) {
         theApplication->InitInstance();
     }
+    fillFontDatabase.join();
     // Windows still open when the program returns close with it.
     WindowState::CloseAll();
     return 0;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 
 #include "dialog.h"
 #include "resources.h"
@@ -271,6 +272,23 @@ QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent) {
         }
     }
     return bar;
+}
+
+QStyle* CreateWindowStyle() {
+    // A menu bar makes its overflow button at once, and the default style then decodes that
+    // button's icon from six PNG files: about 1 ms and 100 KB at every start. The menu bars of
+    // these fixed-size windows never overflow, so the button is never shown and needs no icon.
+    class WindowStyle : public QProxyStyle {
+      public:
+        QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option,
+                           const QWidget* widget) const override {
+            if (pixmap == SP_ToolBarHorizontalExtensionButton) {
+                return QIcon();
+            }
+            return QProxyStyle::standardIcon(pixmap, option, widget);
+        }
+    };
+    return new WindowStyle;
 }
 
 void InstallDisabledDialogFilter(QObject* application) {

@@ -71,5 +71,9 @@ void ConnectNotifications(QWidget* control, std::function<void(UINT code)> notif
 // is no such menu.
 QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent);
 
+// The toolkit's default style for every window, less one picture that no window shows (see the
+// source).
+QStyle* CreateWindowStyle();
+
 // Installs the application-wide filter by which a disabled dialog takes no input.
 void InstallDisabledDialogFilter(QObject* application);

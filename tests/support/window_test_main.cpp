@@ -2,6 +2,8 @@
 // the toolkit, its event filters and the application object are those of the program's own run.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QFontDatabase>
+#include <QStringList>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,9 @@ int testResult = 1;
 class TestApplication : public CWinApp {
   public:
     BOOL InitInstance() override {
+        // The tests set environment variables, which the filling of the font database on its own
+        // thread at start reads: the database's lock holds this call until it is filled.
+        QFontDatabase::families();
         testResult = RUN_ALL_TESTS();
         return FALSE;
     }
