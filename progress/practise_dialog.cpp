@@ -52,11 +52,12 @@ void PractiseDialog::Choose() {
                              .arg(belowPercent_->value())
                              .arg(sessions_->value()));
     } else {
-        choice_->setText(QString(chosen_.size() == 1 ? "The next drill will ask only %2."
-                                                     : "The next drill will ask only these %1 "
-                                                       "characters: %2.")
-                             .arg(chosen_.size())
-                             .arg(QString::fromStdString(CharacterList(chosen_))));
+        const QString list = QString::fromStdString(CharacterList(chosen_));
+        choice_->setText(chosen_.size() == 1
+                             ? QString("The next drill will ask only %1.").arg(list)
+                             : QString("The next drill will ask only these %1 characters: %2.")
+                                   .arg(chosen_.size())
+                                   .arg(list));
     }
     storeButton_->setEnabled(!chosen_.empty());
 }

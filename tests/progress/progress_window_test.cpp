@@ -13,6 +13,7 @@
 #include <QtCharts/QLineSeries>
 #include <memory>
 
+#include "practise_dialog.h"
 #include "progress_window.h"
 #include "report_sources.h"
 #include "tile_grid.h"
@@ -56,6 +57,25 @@ class ProgressWindowTest : public ::testing::Test {
         return {};
     }
 };
+
+TEST_F(ProgressWindowTest, PractiseDialogSaysWhichCharactersItWouldStore) {
+    const struct {
+        std::vector<Session> sessions;
+        QString text;
+    } cases[] = {
+        {{{100, {{'A', 3, 1}, {'g', 1, 2}}}},
+         "The next drill will ask only these 2 characters: A g."},
+        {{{100, {{'A', 3, 1}, {'g', 4, 0}}}}, "The next drill will ask only A."},
+        {{{100, {{'A', 4, 0}}}},
+         "No character asked is below 80 % over its last 3 sessions, so "
+         "there is nothing to store."},
+    };
+    for (const auto& test : cases) {
+        const Progress progress(test.sessions);
+        const PractiseDialog dialog(progress);
+        EXPECT_EQ(Text(&dialog, test.text.left(12)), test.text);
+    }
+}
 
 TEST_F(ProgressWindowTest, WithoutReportsSaysWhereTheyComeFrom) {
     const auto window = Shown({});
