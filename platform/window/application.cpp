@@ -14,6 +14,10 @@ namespace {
 
 CWinApp* theApplication = nullptr;
 
+// The dialogs' font, the classic shell dialog font's stand-in: it has Arial's metrics, which
+// Liberation Sans shares, so texts fit the places their templates give them.
+constexpr char kShellDialogFamily[] = "Liberation Sans";
+
 }  // namespace
 
 CWinApp::CWinApp(const char*) {

@@ -2,7 +2,6 @@
 // and the input filters.
 #include "control_widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>

@@ -14,10 +14,6 @@
 
 class CDialog;
 
-// The classic shell dialog font has Arial's metrics, which Liberation Sans shares, so texts fit
-// the places their templates give them.
-inline constexpr char kShellDialogFamily[] = "Liberation Sans";
-
 // A dialog's top-level widget: Escape, the close box, F1 and the context menu reach the dialog
 // as the messages their classic counterparts send.
 class DialogWidget : public QDialog {

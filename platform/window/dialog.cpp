@@ -18,12 +18,10 @@
 
 namespace {
 
-// The template's font; the classic shell dialog font becomes its stand-in.
+// The template's font: the application's default, which is the classic shell dialog font's
+// stand-in, at the template's size.
 QFont TemplateFont(const DialogTemplate& layout) {
     QFont font = QApplication::font();
-    if (layout.fontName == "MS Shell Dlg") {
-        font.setFamilies({kShellDialogFamily, font.family()});
-    }
     font.setPointSize(layout.fontPoints);
     // The texts are plain Latin, which needs no shaping; without it a text that changes every
     // second, the clock's, costs little to lay out.
@@ -190,8 +188,9 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    UpdateData(TRUE);
-    EndDialog(IDOK);
+    if (UpdateData(TRUE)) {
+        EndDialog(IDOK);
+    }
 }
 
 void CDialog::OnCancel() {
