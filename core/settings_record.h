@@ -9,7 +9,7 @@ struct Settings {
     std::int32_t soundOn;
     std::int32_t useTimer;
     std::int32_t maxTimer;       // countdown length in whole seconds
-    std::string appFolder;       // folder of the running executable, whatever its length
+    std::string appFolder;       // folder of the running executable
     std::string reportPath;      // full path of "report.txt"
     std::string userReportPath;  // the account's own report file, where reportPath is not writable
 };
@@ -19,5 +19,10 @@ constexpr std::int32_t kDefaultMaxTime = 300;
 // The shortest countdown that leaves time to reach Setup: a shorter one would end every run
 // before a grown-up could change it.
 constexpr std::int32_t kShortestMaxTime = 5;
+
+// Whether a countdown would end too soon to reach Setup; with the clock off none runs.
+constexpr bool IsCountdownTooShort(std::int32_t useTimer, std::int32_t maxTimer) {
+    return useTimer != 0 && maxTimer < kShortestMaxTime;
+}
 
 extern Settings settings;

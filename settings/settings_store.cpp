@@ -95,8 +95,9 @@ int LoadSettings() {
     ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
     ReadNumber(key, "MAX_TIMER", settings.maxTimer, kDefaultMaxTime);
     // A stored countdown too short to reach Setup is not run (it stays stored, for Setup to show).
-    const bool tooShort = settings.useTimer != 0 && settings.maxTimer < kShortestMaxTime;
-    drillEngine.remaining = tooShort ? kDefaultMaxTime : settings.maxTimer;
+    drillEngine.remaining = IsCountdownTooShort(settings.useTimer, settings.maxTimer)
+                                ? kDefaultMaxTime
+                                : settings.maxTimer;
     for (int position = 0; position < kLetterCount; ++position) {
         char name[3];
         ValueName(position, name);

@@ -28,8 +28,7 @@ int CharacterBoxId(int position) {
 // Refuses, saying why, a Max Time that would count the clock down too soon for Setup to be
 // reached again. With the clock off the Max Time is not used, so any text is taken.
 void DDV_ShortestMaxTime(CDataExchange* exchange, int useTimer, const std::string& maxTime) {
-    if (exchange->m_bSaveAndValidate && useTimer != 0 &&
-        ParseClockText(maxTime) < kShortestMaxTime) {
+    if (exchange->m_bSaveAndValidate && IsCountdownTooShort(useTimer, ParseClockText(maxTime))) {
         const std::string reason =
             "Max Time must be at least " + FormatClockText(kShortestMaxTime) + ".";
         MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), "Max Time", MB_OK | MB_ICONEXCLAMATION);

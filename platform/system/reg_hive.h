@@ -1,5 +1,5 @@
 // The registry hive's text form (the registry editor's REGEDIT4 export format) and its keys and
-// values in memory; reading and replacing the hive file is left to registry.cpp.
+// values in memory; the file itself is read by registry.cpp and replaced by hive_file.cpp.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// The integer and handle types that the program's code uses with the platform layer's calls.
+// The integer types and truth values that the program's code uses with the platform layer's calls.
 #pragma once
 
 #include <cstdint>
