@@ -121,11 +121,17 @@ bool EnsureDeviceOpen() {
     if (Sdl() == nullptr) {
         return false;
     }
-    // Otherwise SDL's SIGINT/SIGTERM handlers would keep the process from ending on those signals.
-    Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    audioStarted = true;
-    if (Sdl()->InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0) {
-        SilenceAlsaErrors();
+    // SDL's audio starts once; a device closed while idle reopens on the driver chosen then.
+    if (!audioStarted) {
+        // Otherwise SDL's SIGINT/SIGTERM handlers would keep the process from ending on those
+        // signals.
+        Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        audioStarted = true;
+        if (Sdl()->InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0) {
+            SilenceAlsaErrors();
+            device = OpenDevice();
+        }
+    } else {
         device = OpenDevice();
     }
     if (device == 0) {

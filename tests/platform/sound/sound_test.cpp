@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -143,12 +144,12 @@ TEST_F(SoundTest, WaitPlaysTheWavSamplesUnchangedAndReturnsWhenDone) {
     EXPECT_TRUE(IsSilent(played.begin() + static_cast<std::ptrdiff_t>(sound.size()), played.end()));
 }
 
-// The threads of this process whose names SDL gives its audio threads.
-int AudioThreads() {
+// The threads of this process whose names start so ("SDLAudio" for SDL's audio threads).
+int ThreadsNamed(std::string_view start) {
     int count = 0;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
         std::string name = ReadFileBytes((task.path() / "comm").string()).value_or("");
-        count += name.starts_with("SDLAudio") ? 1 : 0;
+        count += name.starts_with(start) ? 1 : 0;
     }
     return count;
 }
@@ -157,7 +158,7 @@ int AudioThreads() {
 // after it starts.
 bool AwaitAudioThreads(bool running) {
     for (int tries = 0; tries < 1000; ++tries) {
-        if ((AudioThreads() > 0) == running) {
+        if ((ThreadsNamed("SDLAudio") > 0) == running) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -176,6 +177,8 @@ TEST_F(SoundTest, DeviceClosesWhenItsSoundHasEndedAndOpensForTheNext) {
         EXPECT_TRUE(AwaitAudioThreads(true));
         EXPECT_TRUE(AwaitAudioThreads(false));
     }
+    ShutDownSound();
+    EXPECT_EQ(ThreadsNamed("SDL"), 0) << "the reopened device left SDL running after shutdown";
 }
 
 TEST_F(SoundTest, OtherWavFormatsAreConvertedKeepingTheirLength) {
