@@ -36,13 +36,8 @@ std::string SoundPath(const char* name) {
     if (path.find('/') != std::string::npos) {
         return path;
     }
-    char module[4096];
-    DWORD length = GetModuleFileNameA(nullptr, module, sizeof module);
-    if (length == 0 || length >= sizeof module) {
-        return path;
-    }
-    PathRemoveFileSpecA(module);
-    return std::string(module) + "/" + path;
+    const std::string folder = ExecutableFolder();
+    return folder.empty() ? path : folder + "/" + path;
 }
 
 // `path` when it exists, else the first (by byte order) entry of its folder whose name matches

@@ -30,3 +30,13 @@ void PathRemoveFileSpecA(char* path) {
     // The root keeps its separator: "/run" -> "/".
     separator[separator == path ? 1 : 0] = '\0';
 }
+
+std::string ExecutableFolder() {
+    char path[4096];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length == sizeof path) {
+        return "";
+    }
+    PathRemoveFileSpecA(path);
+    return path;
+}

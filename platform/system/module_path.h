@@ -1,5 +1,7 @@
-// The running executable's own path, and the path-trimming helper used on it.
+// The running executable's own path and folder, and the path-trimming helper used on it.
 #pragma once
+
+#include <string>
 
 #include "win_types.h"
 
@@ -13,3 +15,6 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
 // Removes the last path component and the '/' before it, in place; a path at the root keeps its
 // separator ("/run" -> "/"), and a name without any '/' leaves nothing.
 void PathRemoveFileSpecA(char* path);
+
+// The executable's folder, as the two calls above give it; empty when its path cannot be read.
+std::string ExecutableFolder();

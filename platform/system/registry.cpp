@@ -119,14 +119,9 @@ LONG MergeIntoUserHive(const RegistryKey& handle) {
 
 // The install prefix of the running program: the folder above its own folder.
 std::string ProgramPrefix() {
-    char path[4096];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length == sizeof path) {
-        return "";
-    }
-    PathRemoveFileSpecA(path);
-    PathRemoveFileSpecA(path);
-    return path;
+    std::string prefix = ExecutableFolder();
+    PathRemoveFileSpecA(prefix.data());
+    return prefix.c_str();
 }
 
 }  // namespace
