@@ -9,13 +9,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "active_lists.h"
 #include "file_bytes.h"
+#include "report_builders.h"
 #include "tmpfs_mount.h"
 
 namespace {
@@ -93,9 +92,7 @@ TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
 
     EXPECT_EQ(text, std::string(kWindowHeading) + "7\t\t0\t\t3\t\t0\r\nz\t\t3\t\t0\t\t100\r\n");
     const std::string secondBlock =
-        "\r\n\rDudevar Report Wed Mar 06 10:07:02 2013\r\n \r\n\r\r\n\r"
-        "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n"
-        "7\t\t0\t\t3\t\t0\r\r\nz\t\t3\t\t0\t\t100\r\r\n";
+        ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\nz\t\t3\t\t0\t\t100\r\r\n");
     EXPECT_EQ(ReadFile(reportFile), earlier + kSampleBlock + secondBlock);
 }
 

@@ -10,12 +10,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "active_lists.h"
 #include "drill_report.h"
+#include "report_builders.h"
 
 namespace {
 
@@ -33,15 +32,9 @@ std::string Describe(const ReportReading& reading) {
     return text + "(unreadable " + std::to_string(reading.unreadableBlocks) + ")";
 }
 
-// A block as the drill writes it.
-std::string Block(const std::string& date, const std::string& lines) {
-    return "\r\n\rDudevar Report " + date + "\r\n \r\n\r\r\n\r" +
-           "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n" + lines;
-}
-
 const std::string kMarchFifth =
-    Block("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\ng\t\t1\t\t2\t\t33\r\r\n");
-const std::string kMarchSixth = Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n");
+    ReportBlock("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\ng\t\t1\t\t2\t\t33\r\r\n");
+const std::string kMarchSixth = ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n");
 const std::string kBothRead = "2013-03-05 09:07:02 A 3/1 g 1/2; 2013-03-06 10:07:02 7 0/3; ";
 
 class ReportFileTest : public ::testing::Test {
@@ -92,9 +85,11 @@ TEST_F(ReportFileTest, ReadsTwoBlocksThatTheDrillWrote) {
 }
 
 TEST_F(ReportFileTest, MergesTwoFilesByTime) {
-    const std::string install = Write(
-        "install.txt", kMarchFifth + Block("Thu Mar 07 08:00:00 2013", "B\t\t1\t\t0\t\t100\r\r\n"));
-    const std::string user = Write("user.txt", kMarchSixth + Block("Tue Mar 05 09:07:01 2013", ""));
+    const std::string install =
+        Write("install.txt",
+              kMarchFifth + ReportBlock("Thu Mar 07 08:00:00 2013", "B\t\t1\t\t0\t\t100\r\r\n"));
+    const std::string user =
+        Write("user.txt", kMarchSixth + ReportBlock("Tue Mar 05 09:07:01 2013", ""));
     std::vector<ReportReading> readings(2);
     ASSERT_TRUE(ReadReportFile(install, readings[0]));
     ASSERT_TRUE(ReadReportFile(user, readings[1]));
@@ -159,52 +154,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "A\t\t3\t\t1\t\t75\ng\t\t1\t\t2\t\t33\n" +
                      kMarchSixth,
                  kBothRead + "(unreadable 0)"},
-        TextCase{"an empty block", Block("Sun Mar 10 23:59:59 2013", "") + kMarchSixth,
+        TextCase{"an empty block", ReportBlock("Sun Mar 10 23:59:59 2013", "") + kMarchSixth,
                  "2013-03-10 23:59:59; 2013-03-06 10:07:02 7 0/3; (unreadable 0)"},
         TextCase{"counts over 2^31, the drill's wrapped percent, huge and negative counts",
-                 Block("Tue Mar 05 09:07:02 2013",
-                       "A\t\t3000000000\t\t1000000000\t\t75\r\r\n"
-                       "B\t\t4294967295\t\t0\t\t100\r\r\n"
-                       "c\t\t21474837\t\t0\t\t-99\r\r\n"
-                       "d\t\t4294967296\t\t0\t\t100\r\r\n"
-                       "e\t\t99999999999999999999999\t\t1\t\t100\r\r\n"
-                       "f\t\t-5\t\t10\t\t-100\r\r\n"
-                       "h\t\t-2147483648\t\t-2147483648\t\t0\r\r\n"
-                       "i\t\t0\t\t0\t\t0\r\r\n"
-                       "j\t\t2147483647\t\t1\t\t99\r\r\n"),
+                 ReportBlock("Tue Mar 05 09:07:02 2013",
+                             "A\t\t3000000000\t\t1000000000\t\t75\r\r\n"
+                             "B\t\t4294967295\t\t0\t\t100\r\r\n"
+                             "c\t\t21474837\t\t0\t\t-99\r\r\n"
+                             "d\t\t4294967296\t\t0\t\t100\r\r\n"
+                             "e\t\t99999999999999999999999\t\t1\t\t100\r\r\n"
+                             "f\t\t-5\t\t10\t\t-100\r\r\n"
+                             "h\t\t-2147483648\t\t-2147483648\t\t0\r\r\n"
+                             "i\t\t0\t\t0\t\t0\r\r\n"
+                             "j\t\t2147483647\t\t1\t\t99\r\r\n"),
                  "2013-03-05 09:07:02 A 3000000000/1000000000 B 4294967295/0 c 21474837/0 "
                  "j 2147483647/1; (unreadable 0)"},
         TextCase{"a percent that does not add up",
-                 kMarchFifth + Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t3\r\r\n"),
+                 kMarchFifth + ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t3\r\r\n"),
                  kUnreadableOne},
         TextCase{"a damaged character line",
-                 kMarchFifth + Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\tx3\t\t0\r\r\n"),
+                 kMarchFifth + ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\tx3\t\t0\r\r\n"),
                  kUnreadableOne},
         TextCase{"a character line with a field missing",
-                 kMarchFifth + Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\r\r\n"),
+                 kMarchFifth + ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\r\r\n"),
                  kUnreadableOne},
         TextCase{"a character alone, cut and followed by the next block",
-                 Block("Wed Mar 06 10:07:02 2013", "7") + kMarchFifth, kUnreadableOne},
+                 ReportBlock("Wed Mar 06 10:07:02 2013", "7") + kMarchFifth, kUnreadableOne},
         TextCase{"a cut percent followed by the next block",
-                 Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t") + kMarchFifth,
+                 ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t") + kMarchFifth,
                  kUnreadableOne},
-        TextCase{"a very long line in a table",
-                 Block("Wed Mar 06 10:07:02 2013", "7\t\t" + std::string(500, '1') + "\r\r\n") +
-                     kMarchFifth,
-                 kUnreadableOne},
+        TextCase{
+            "a very long line in a table",
+            ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t" + std::string(500, '1') + "\r\r\n") +
+                kMarchFifth,
+            kUnreadableOne},
         TextCase{"a weekday that does not fit the date",
-                 kMarchFifth + Block("Tue Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"),
+                 kMarchFifth + ReportBlock("Tue Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"),
                  kUnreadableOne},
         TextCase{"a day the month does not have",
-                 kMarchFifth + Block("Fri Feb 29 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"),
+                 kMarchFifth + ReportBlock("Fri Feb 29 10:07:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"),
                  kUnreadableOne},
-        TextCase{"an hour past 23", kMarchFifth + Block("Wed Mar 06 24:07:02 2013", ""),
+        TextCase{"an hour past 23", kMarchFifth + ReportBlock("Wed Mar 06 24:07:02 2013", ""),
                  kUnreadableOne},
         TextCase{"the drill's placeholder for an unknown time",
-                 kMarchFifth + Block("??? ??? ?? ??:??:?? ????", "7\t\t0\t\t3\t\t0\r\r\n"),
+                 kMarchFifth + ReportBlock("??? ??? ?? ??:??:?? ????", "7\t\t0\t\t3\t\t0\r\r\n"),
                  kUnreadableOne},
         TextCase{"a leap day, and a day of month with a leading blank",
-                 Block("Thu Feb 29 00:00:00 2024", "") + Block("Tue Mar  5 09:07:02 2013", ""),
+                 ReportBlock("Thu Feb 29 00:00:00 2024", "") +
+                     ReportBlock("Tue Mar  5 09:07:02 2013", ""),
                  "2024-02-29 00:00:00; 2013-03-05 09:07:02; (unreadable 0)"},
         TextCase{"a heading without its column heading",
                  "\r\n\rDudevar Report Wed Mar 06 10:07:02 2013\r\n \r\n7\t\t0\t\t3\t\t0\r\r\n" +
@@ -226,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportReaderTest, PiecesOfAnySizeReadAsTheWholeText) {
     const std::string text = "notes\r" + kMarchFifth + "a comment\r\n" +
-                             Block("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t3\r\r\n") +
+                             ReportBlock("Wed Mar 06 10:07:02 2013", "7\t\t0\t\t3\t\t3\r\r\n") +
                              kMarchSixth + "Dudevar Report Tue Mar 05 0";
     const std::string whole = Describe(ReadReportText(text));
     ASSERT_EQ(whole, kBothRead + "(unreadable 2)");

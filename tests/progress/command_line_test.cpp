@@ -12,21 +12,17 @@
 #include <vector>
 
 #include "letter_table.h"
+#include "report_builders.h"
 #include "temp_hive.h"
 
 namespace {
 
-std::string Block(const std::string& date, const std::string& lines) {
-    return "\r\n\rDudevar Report " + date + "\r\n \r\n\r\r\n\r" +
-           "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n" + lines;
-}
-
 // A: 3/1 then 4/0; g: 1/2; 7: 2/2.
 const std::string kInstallReport =
-    Block("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\ng\t\t1\t\t2\t\t33\r\r\n") +
-    Block("Thu Mar 07 09:00:00 2013", "A\t\t4\t\t0\t\t100\r\r\n");
-const std::string kUserReport = Block("Wed Mar 06 18:30:00 2013", "7\t\t2\t\t2\t\t50\r\r\n") +
-                                Block("Wed Mar 06 18:31:00 2013", "7\t\t2\t\t2\t\t50\r\r\n");
+    ReportBlock("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\ng\t\t1\t\t2\t\t33\r\r\n") +
+    ReportBlock("Thu Mar 07 09:00:00 2013", "A\t\t4\t\t0\t\t100\r\r\n");
+const std::string kUserReport = ReportBlock("Wed Mar 06 18:30:00 2013", "7\t\t2\t\t2\t\t50\r\r\n") +
+                                ReportBlock("Wed Mar 06 18:31:00 2013", "7\t\t2\t\t2\t\t50\r\r\n");
 
 const std::string kHeader = "Character\tSessions\tRight\tWrong\tPercent\tLast asked\tChange\n";
 

@@ -37,8 +37,7 @@ class DrillWindowTest : public testing::Test {
         std::filesystem::create_directories(root / "config" / "dudevar");
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         UseMachineHive((root / "machine.reg").string());  // none
-        std::ofstream(HivePath(), std::ios::binary)
-            << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n";
+        std::ofstream(HivePath(), std::ios::binary) << HiveWithSettingsKey("");
 
         BuildLetterTable();
         settings = Settings{};

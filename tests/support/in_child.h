@@ -1,7 +1,8 @@
 // Running a check in a child process with a time limit, for calls that may hang or that need
-// another user.
+// another user, and the switch to that user.
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,4 +25,11 @@ inline bool SucceedsInAChild(const std::function<bool()>& check) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In a child run as root, becomes the unprivileged "nobody" (no supplementary groups), so that
+// file permissions apply; false when the switch fails. Other users stay as they are.
+inline bool DropRootToNobody() {
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
 }

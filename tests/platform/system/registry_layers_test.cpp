@@ -155,7 +155,7 @@ TEST(RegistryLayers, ReadsTheAccountsValueElseTheMachinesAndWritesOnlyTheAccount
                                                             perms::group_exec | perms::others_read |
                                                             perms::others_exec);
             EXPECT_TRUE(SucceedsInAChild([&c] {
-                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                if (!DropRootToNobody()) {
                     return false;
                 }
                 if (geteuid() != 0) {

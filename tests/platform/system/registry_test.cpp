@@ -121,7 +121,7 @@ TEST(Registry, HiveTheUserCannotReplaceReadsButStoresNothing) {
         std::filesystem::permissions(temp.Path(), c.file);
         std::filesystem::permissions(temp.Folder(), c.folder);
         EXPECT_TRUE(SucceedsInAChild([] {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            if (!DropRootToNobody()) {
                 return false;
             }
             HKEY key = nullptr;

@@ -1,7 +1,9 @@
-// Builders of character entries and active lists with chosen counts, for the report tests.
+// Builders for the report tests: character entries and active lists with chosen counts, and
+// report blocks as the drill writes them.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "letter_table.h"
@@ -21,4 +23,10 @@ inline ActiveList ListOf(const std::vector<LetterEntry>& entries) {
         list.slots[list.count++] = entry;
     }
     return list;
+}
+
+// A report block as the drill appends it, with its date and its character lines.
+inline std::string ReportBlock(const std::string& date, const std::string& lines) {
+    return "\r\n\rDudevar Report " + date + "\r\n \r\n\r\r\n\r" +
+           "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\r\n\r\r\n" + lines;
 }
