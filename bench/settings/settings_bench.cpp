@@ -94,7 +94,7 @@ struct Shape {
     std::vector<long> sizes;  // the argument of makeHive
 };
 
-// Each shape at the sizes the faults were seen at, and at about 3 MB.
+// Each shape at one or more sizes, up to about 3 MB of hive.
 const Shape kShapes[] = {
     {"ValuesInTheSettingsKey", ValuesInTheSettingsKey, {0, 20000, 100000, 115000}},
     {"ValuesInAnotherKey", ValuesInAnotherKey, {115000}},

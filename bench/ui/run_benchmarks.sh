@@ -2,7 +2,7 @@
 # Builds the program and the user-interface benchmarks, installs the program into a scratch
 # application folder with its own settings hive, starts a private X server and prints the figures
 # that ui_bench measures. Options after the script's name go to ui_bench (--starts, --answers,
-# --idle-seconds); BUILD_DIR chooses the build folder (build/bench by default).
+# --memory-answers, --idle-seconds); BUILD_DIR chooses the build folder (build/bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source bench/bench_setup.sh

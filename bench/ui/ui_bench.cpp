@@ -1,7 +1,7 @@
 // Times the drill program against the bare window on an X server: start-up to the first picture,
 // typed right answer to the next picture, idle CPU, and peak memory after start-up and over a
-// long run of answers. The X server (DISPLAY), the
-// settings hive and the application folder come from the caller, run_benchmarks.sh.
+// long run of answers. The X server (DISPLAY), the settings hive and the application folder come
+// from the caller, run_benchmarks.sh.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

@@ -570,9 +570,9 @@ class Program:
     """One run of the installed program from a private copy of the stage folder.
 
     The copy lives in <root>/<app_path> ("app" unless given), so the program is
-    <root>/app/bin/dudevar, its report file <root>/app/report.txt and its hive
+    <root>/<app_path>/bin/dudevar, its report file <root>/<app_path>/report.txt and its hive
     <root>/config/dudevar/system.reg, made from the values in hive (none when hive is None: the
-    machine hive of the copy, <root>/app/etc/dudevar/system.reg, then serves).
+    machine hive of the copy, <root>/<app_path>/etc/dudevar/system.reg, then serves).
 
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
     the program as that account, with its own home: its hive and report file are then the ones
@@ -762,10 +762,8 @@ class ProgramTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.stage = Path(os.environ["DUDEVAR_STAGE"])
         cls.x_server = XServer()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x_server.stop()
+        # Class clean-ups run even when a subclass's set-up fails after this point.
+        cls.addClassCleanup(cls.x_server.stop)
 
     def start(self, hive, **options):
         program = Program(self.x_server, self.stage, hive, **options)

@@ -20,15 +20,11 @@ class AccountsTest(ProgramTestCase):
         super().setUpClass()
         # The stage, installed as root: owned by root, readable by all, writable by none else.
         cls.folder = Path(tempfile.mkdtemp(prefix="dudevar-accounts-"))
+        cls.addClassCleanup(shutil.rmtree, cls.folder, ignore_errors=True)
         os.chmod(cls.folder, 0o755)
         cls.install = cls.folder / "prefix"
         shutil.copytree(cls.stage, cls.install, symlinks=True)
         cls.machine_hive = cls.install / "etc" / "dudevar" / "system.reg"
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def make_account(self, suffix):
         name = f"dvtest{os.getpid()}{suffix}"
