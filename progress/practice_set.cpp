@@ -29,8 +29,8 @@ std::string StoreFailureText(LONG result) {
     const std::string hive = UserHivePath();
     switch (result) {
         case ERROR_FILE_NOT_FOUND:
-            return "There is no settings key HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR in " +
-                   MachineHivePath() + " or " + hive +
+            return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
+                   " in " + MachineHivePath() + " or " + hive +
                    " (tools/create-settings-key.sh makes it), so nothing was stored.";
         case ERROR_BADDB:
             return "The settings file " + hive +

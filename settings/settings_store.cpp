@@ -20,12 +20,11 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr const char* kKeyPath = "SOFTWARE\\QUORVEX\\DUDEVAR";
 constexpr DWORD kHostPathLimit = 4096;           // bytes of the longest path the host allows
 constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
 LONG OpenSettingsKey(HKEY* key) {
-    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_ALL_ACCESS, key);
+    return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, 0, KEY_ALL_ACCESS, key);
 }
 
 // "A" to "Z" and "0" to "9" for the first 36 table entries, "as" to "zs" for the small letters.

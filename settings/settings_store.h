@@ -4,6 +4,9 @@
 
 #include "win_types.h"
 
+// The settings key, under HKEY_LOCAL_MACHINE.
+inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\QUORVEX\\DUDEVAR";
+
 // Fills the settings, the 62 enabled flags and the countdown from the key, taking defaults for
 // missing values, then saves them all back. Returns 0, or -1 (changing nothing) when the key
 // cannot be opened. Needs the letter table built.
