@@ -18,14 +18,14 @@
 #include "window_objects.h"
 #include "window_state.h"
 
-namespace {
-
 QRect DialogRect(int x, int y, int width, int height) {
     int left = DialogUnitsToPixelsX(x);
     int top = DialogUnitsToPixelsY(y);
     return QRect(left, top, DialogUnitsToPixelsX(x + width) - left,
                  DialogUnitsToPixelsY(y + height) - top);
 }
+
+namespace {
 
 // Input from the user in any form: keys and shortcuts, the mouse and its wheel, the context
 // menu, drags and drops, input-method text (dead keys, compose), touch, tablet and gestures.

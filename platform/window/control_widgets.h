@@ -56,6 +56,9 @@ class PictureButton : public QPushButton {
     QImage image_;
 };
 
+// A rectangle in dialog units, in pixels.
+QRect DialogRect(int x, int y, int width, int height);
+
 // The widget of a template's control, named after its id, placed and styled as the template says.
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client);
 

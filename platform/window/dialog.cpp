@@ -29,10 +29,6 @@ QFont TemplateFont(const DialogTemplate& layout) {
     return font;
 }
 
-QSize DialogSize(int width, int height) {
-    return {DialogUnitsToPixelsX(width), DialogUnitsToPixelsY(height)};
-}
-
 // Where the window goes: centred on the screen, or at the template's place in the owner's client
 // area (on the screen when there is no owner).
 QPoint WindowOrigin(const DialogTemplate& layout, QWidget* widget, CWnd* owner) {
@@ -40,7 +36,7 @@ QPoint WindowOrigin(const DialogTemplate& layout, QWidget* widget, CWnd* owner) 
         QRect screen = widget->screen()->availableGeometry();
         return screen.center() - QPoint(widget->width() / 2, widget->height() / 2);
     }
-    QPoint origin(DialogUnitsToPixelsX(layout.x), DialogUnitsToPixelsY(layout.y));
+    QPoint origin = DialogRect(layout.x, layout.y, 0, 0).topLeft();
     WindowState* ownerState = WindowState::Of(owner);
     if (ownerState != nullptr && ownerState->client != nullptr) {
         origin = ownerState->client->mapToGlobal(origin);
@@ -58,8 +54,6 @@ bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
     if (layout == nullptr) {
         return false;
     }
-    templateId_ = templateId;
-
     auto state = std::make_unique<WindowState>();
     state->window = this;
     state->topLevel = true;
@@ -85,7 +79,7 @@ bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
         column->setMenuBar(CreateMenuBar(layout->menu, this, widget));
     }
     state->client = new ClientWidget(widget, this);
-    state->client->setFixedSize(DialogSize(layout->width, layout->height));
+    state->client->setFixedSize(DialogRect(0, 0, layout->width, layout->height).size());
     column->addWidget(state->client);
 
     for (const auto& control : layout->controls) {

@@ -48,9 +48,9 @@ std::optional<Content> Reported(ScriptResult<Content> result) {
 const Resources& LoadedResources() {
     static const Resources resources = [] {
         Resources loaded;
-        QByteArray header = ReadResource(":/res/resource.h");
+        QByteArray header = ReadResource(ResourceFile("resource.h"));
         ResourceNames names = ParseResourceNames(View(header));
-        QByteArray script = ReadResource(":/res/resources.txt");
+        QByteArray script = ReadResource(ResourceFile("resources.txt"));
         if (auto table = Reported(ParseResourceTable(View(script), "resources.txt", names))) {
             loaded.table = std::move(*table);
         }
@@ -67,7 +67,7 @@ const Resources& LoadedResources() {
                 loaded.dialogs[dialog->id] = std::move(*dialog);
             }
         }
-        loaded.styleSheet = QString::fromUtf8(ReadResource(":/res/look.qss"));
+        loaded.styleSheet = QString::fromUtf8(ReadResource(ResourceFile("look.qss")));
         return loaded;
     }();
     return resources;
