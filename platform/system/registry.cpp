@@ -21,7 +21,6 @@
 struct RegistryKey {
     std::string path;                   // from the root, e.g. HKEY_LOCAL_MACHINE\SOFTWARE
     std::string userHivePath;           // empty for a root, or when the account has no folder
-    bool open = false;                  // false for a root
     HiveKey userKey;                    // the account's as read at open, with this handle's writes
     std::optional<HiveKey> machineKey;  // the machine's as read at open
     std::vector<HiveValue> writes;      // in the order made, to merge into the file at close
@@ -29,12 +28,13 @@ struct RegistryKey {
 
 namespace {
 
-RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, false, HiveKey("HKEY_LOCAL_MACHINE"), {}, {}};
+RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, HiveKey("HKEY_LOCAL_MACHINE"), {}, {}};
 
 std::optional<std::string> machineHiveInUse;
 
+// A key that RegOpenKeyExA gave out, as opposed to a root.
 bool IsOpenKey(HKEY key) {
-    return key != nullptr && key->open;
+    return key != nullptr && key != &localMachine;
 }
 
 // Reads and parses the hive file at target (HiveTarget's); text gets its bytes.
@@ -177,7 +177,6 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
     }
     *result = new RegistryKey{path,
                               userHivePath,
-                              true,
                               userKey ? std::move(*userKey) : HiveKey(path),
                               std::move(machineKey),
                               {}};
