@@ -58,7 +58,7 @@ void WriteEnabledFlags(HKEY key) {
 
 void FindProgramPaths() {
     const std::string userData = UserDataFolder();
-    settings.userReportPath = userData.empty() ? "" : userData + "/report.txt";
+    settings.userReportPath = userData.empty() ? "" : userData + kPathSeparator + "report.txt";
     char path[kHostPathLimit];
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
     if (length == 0 || length == sizeof path) {
