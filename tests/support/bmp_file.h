@@ -6,13 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace bmp_detail {
-inline void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(char((value >> (8 * i)) & 0xFF));
-    }
-}
-}  // namespace bmp_detail
+#include "little_endian.h"
 
 enum BmpCompression { kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2 };
 
@@ -20,7 +14,6 @@ enum BmpCompression { kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2 };
 // palette), then the pixel bytes as given. A negative height stores the rows top-down.
 inline std::string BmpFile(int width, int height, int bits, BmpCompression compression,
                            const std::vector<QRgb>& palette, const std::string& pixelBytes) {
-    using bmp_detail::PutLittleEndian;
     std::uint32_t dataOffset = 14 + 40 + 4 * std::uint32_t(palette.size());
     std::string file = "BM";
     PutLittleEndian(file, dataOffset + std::uint32_t(pixelBytes.size()), 4);

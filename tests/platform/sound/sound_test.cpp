@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "little_endian.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ Samples Signal(std::size_t count, std::int16_t offset) {
         samples[i] = static_cast<std::int16_t>(offset + static_cast<int>(i % 251));
     }
     return samples;
-}
-
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
 }
 
 // A 16-bit PCM WAV file; `samples` holds `channels` interleaved values per frame.
