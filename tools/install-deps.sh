@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev
        fonts-dejavu-core fonts-liberation2)
-package=(dpkg-dev lintian)
+package=(dpkg-dev file lintian)  # CPack finds the binaries for dpkg-shlibdeps with file
 case "${1:-}" in
 package)
     packages=("${build[@]}" "${package[@]}") ;;
