@@ -1,7 +1,6 @@
 # The progress view end to end: a report made by two timed drills with typed answers shows in its
 # tiles and table, "Practise these" stores the enabled set, and the next drill asks only those;
 # and the command line on the same install.
-import colorsys
 import re
 import tempfile
 import unittest
@@ -13,13 +12,8 @@ from harness import (CHARACTER_VALUE_NAMES, MAIN, REPORT, Program, ProgramTestCa
 from progress_view import ProgressView, environment, run_command
 
 GREY = (205, 205, 205)  # a tile never asked
-
-
-def tile_colour(percent):
-    """The tile colour for a share right: red at 0 %, yellow at 80 %, green at 100 %."""
-    hue = percent * 0.75 if percent < 80 else 60 + (percent - 80) * 3
-    red, green, blue = colorsys.hsv_to_rgb(int(hue) / 360, 150 / 255, 245 / 255)
-    return round(red * 255), round(green * 255), round(blue * 255)
+YELLOW = (245, 245, 101)  # 80 % right
+ORANGE = (245, 161, 101)  # 33 % right
 
 
 def near(colour, wanted, tolerance=3):
@@ -83,8 +77,8 @@ class ProgressTest(ProgramTestCase):
         view = ProgressView(self.x_server, second.app, environment(self.x_server, second.root))
         self.addCleanup(view.close)
         colours = wait_for(lambda: tile_colours(*view.pixels()), "the tile grid")
-        self.assertTrue(near(colours["X"], tile_colour(80)), colours["X"])
-        self.assertTrue(near(colours["7"], tile_colour(33)), colours["7"])
+        self.assertTrue(near(colours["X"], YELLOW), colours["X"])
+        self.assertTrue(near(colours["7"], ORANGE), colours["7"])
         self.assertEqual({character for character, colour in colours.items()
                           if colour != GREY}, {"X", "7"})
 
