@@ -245,6 +245,26 @@ def window_geometry(x_server, window_id):
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
+def process_windows(x_server, pid, visible_only=True):
+    """Ids of a process's top-level windows, the visible ones unless told otherwise."""
+    try:
+        return [int(window) for window in x_server.xdotool(
+            "search", *(["--onlyvisible"] if visible_only else []), "--pid", pid, "--name",
+            "").split()]
+    except subprocess.CalledProcessError:  # xdotool search fails when nothing matches
+        return []
+
+
+def window_name(x_server, window_id):
+    return x_server.xdotool("getwindowname", window_id).rstrip("\n")
+
+
+def save_window_screenshot(x_server, window_id, path):
+    subprocess.run(["import", "-window", str(window_id), str(path)],
+                   env=x_server.environment(), check=True, capture_output=True,
+                   timeout=WAIT_SECONDS)
+
+
 class Window:
     """A top-level window of the program; places are given in client pixels."""
 
@@ -309,9 +329,7 @@ class Window:
             timeout=WAIT_SECONDS).stdout
 
     def save_screenshot(self, path):
-        subprocess.run(["import", "-window", str(self.id), str(path)],
-                       env=self.x_server.environment(), check=True, capture_output=True,
-                       timeout=WAIT_SECONDS)
+        save_window_screenshot(self.x_server, self.id, path)
 
     def shows_image(self, name, image):
         """Whether the control's area shows the image (width, RGB bytes) pixel for pixel."""
@@ -627,16 +645,11 @@ class Program:
     def windows(self, caption, visible_only=True):
         """Ids of the program's windows with exactly that caption; popup menus left out."""
         return [window for window in self.top_windows(visible_only)
-                if self.x_server.xdotool("getwindowname", window).rstrip("\n") == caption
+                if window_name(self.x_server, window) == caption
                 and not self.is_popup_menu(window)]
 
     def top_windows(self, visible_only=True):
-        try:
-            return [int(window) for window in self.x_server.xdotool(
-                "search", *(["--onlyvisible"] if visible_only else []), "--pid",
-                self.process.pid, "--name", "").split()]
-        except subprocess.CalledProcessError:  # xdotool search fails when nothing matches
-            return []
+        return process_windows(self.x_server, self.process.pid, visible_only)
 
     def is_popup_menu(self, window):
         # Popup menus bypass the window manager: they are the override-redirect windows.

@@ -4,7 +4,8 @@
 import subprocess
 from pathlib import Path
 
-from harness import WAIT_SECONDS, wait_for, window_geometry
+from harness import (WAIT_SECONDS, process_windows, save_window_screenshot, wait_for,
+                     window_geometry, window_name)
 
 CAPTION = "dudevar progress"
 
@@ -47,21 +48,15 @@ class ProgressView:
 
     def windows(self, caption):
         """Ids of the program's visible windows with exactly that caption."""
-        try:
-            found = self.x_server.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
-                                          "--name", "").split()
-        except subprocess.CalledProcessError:  # nothing matches yet
-            return []
-        return [int(window) for window in found
-                if self.x_server.xdotool("getwindowname", window).rstrip("\n") == caption]
+        return [window for window in process_windows(self.x_server, self.process.pid)
+                if window_name(self.x_server, window) == caption]
 
     def dialog(self, caption):
         """The id of the program's visible window with that caption, once it shows."""
         return wait_for(lambda: self.windows(caption), f'window "{caption}"')[0]
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", str(self.id), str(path)],
-                       env=self.x_server.environment(), check=True, timeout=WAIT_SECONDS)
+        save_window_screenshot(self.x_server, self.id, path)
 
     def pixels(self):
         """(width, height, RGB bytes) of the window as the screen shows it."""
