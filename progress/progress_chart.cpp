@@ -35,8 +35,10 @@ QList<QPointF> ChartPoints(const std::vector<PercentPoint>& line) {
 
 }  // namespace
 
-ProgressChart::ProgressChart(QWidget* parent)
+ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
     : QChartView(parent),
+      progress_(progress),
+      perDay_(progress.SessionsWithAnswers() > kMostSessionPoints),
       sessions_(new QLineSeries),
       character_(new QLineSeries),
       timeAxis_(new QDateTimeAxis),
@@ -61,13 +63,7 @@ ProgressChart::ProgressChart(QWidget* parent)
         series->attachAxis(percentAxis_);
     }
     setChart(chart);
-    ShowCharacter(0);
-}
-
-void ProgressChart::SetProgress(const Progress* progress) {
-    progress_ = progress;
-    perDay_ = progress->SessionsWithAnswers() > kMostSessionPoints;
-    const QList<QPointF> points = ChartPoints(progress->SessionLine(perDay_));
+    const QList<QPointF> points = ChartPoints(progress_.SessionLine(perDay_));
     sessions_->setName(perDay_ ? "All characters, per day" : "All characters, per session");
     sessions_->replace(points);
     if (!points.isEmpty()) {
@@ -84,12 +80,12 @@ void ProgressChart::SetProgress(const Progress* progress) {
 }
 
 void ProgressChart::ShowCharacter(char letter) {
-    if (letter == 0 || progress_ == nullptr) {
+    if (letter == 0) {
         character_->clear();
         character_->setVisible(false);
         return;
     }
     character_->setName(QString("%1 alone").arg(QChar(letter)));
-    character_->replace(ChartPoints(progress_->CharacterLine(letter, perDay_)));
+    character_->replace(ChartPoints(progress_.CharacterLine(letter, perDay_)));
     character_->setVisible(true);
 }

@@ -85,13 +85,9 @@ QWidget* ProgressWindow::MakeEmptyPage(const std::string& error) {
 }
 
 QWidget* ProgressWindow::MakeProgressPage() {
-    grid_ = new TileGrid;
-    grid_->SetProgress(progress_.get());
-    chart_ = new ProgressChart;
-    chart_->SetProgress(progress_.get());
-
-    model_ = new ProgressTableModel(this);
-    model_->SetProgress(progress_.get());
+    grid_ = new TileGrid(*progress_);
+    chart_ = new ProgressChart(*progress_);
+    model_ = new ProgressTableModel(*progress_, this);
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
