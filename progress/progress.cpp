@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t DayOf(std::int64_t localTime) {
-    return (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
-}
-
 // One point per session, or per day, of the answers that answersOf picks from each session.
 std::vector<PercentPoint> PercentLine(const std::vector<Session>& sessions, bool perDay,
                                       const std::function<Answers(const Session&)>& answersOf) {
@@ -30,7 +24,7 @@ std::vector<PercentPoint> PercentLine(const std::vector<Session>& sessions, bool
             continue;
         }
         const std::int64_t time =
-            perDay ? DayOf(session.localTime) * kSecondsPerDay + kSecondsPerDay / 2
+            perDay ? LocalDay(session.localTime) * kSecondsPerDay + kSecondsPerDay / 2
                    : session.localTime;
         if (!perDay || time != pendingTime) {
             flush();

@@ -11,13 +11,11 @@
 namespace {
 
 constexpr std::size_t kMostSessionPoints = 400;
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr qint64 kJulianDayOf1970 = 2440588;
 
 // The local time a report block gave, as the chart's milliseconds.
 qreal ChartTime(std::int64_t localTime) {
-    const std::int64_t day =
-        (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
+    const std::int64_t day = LocalDay(localTime);
     const QDateTime time(QDate::fromJulianDay(kJulianDayOf1970 + day),
                          QTime::fromMSecsSinceStartOfDay(
                              static_cast<int>((localTime - day * kSecondsPerDay) * 1000)));
