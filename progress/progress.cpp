@@ -69,18 +69,17 @@ Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions
                 continue;
             }
             CharacterFigures& figures = characters_[position];
-            if (figures.sessionsAsked == 0) {
+            const int later = figures.sessionsAsked++;  // its sessions after this one
+            if (later == 0) {
                 figures.lastAsked = session->localTime;
             }
-            ++figures.sessionsAsked;
             figures.all.Add(counts.right, counts.wrong);
+            if (later < kRecentSessions) {
+                figures.recent.Add(counts.right, counts.wrong);
+            } else if (later < 2 * kRecentSessions) {
+                figures.before.Add(counts.right, counts.wrong);
+            }
         }
-    }
-    const auto recent = LatestAnswers(0, kRecentSessions);
-    const auto before = LatestAnswers(kRecentSessions, kRecentSessions);
-    for (int position = 0; position < kLetterCount; ++position) {
-        characters_[position].recent = recent[position];
-        characters_[position].before = before[position];
     }
 }
 
