@@ -17,6 +17,11 @@ std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, 
     return chosen;
 }
 
+std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome) {
+    return "No character asked is below " + std::to_string(belowPercent) + " % over its last " +
+           std::to_string(sessions) + " sessions, so " + std::string(outcome) + ".";
+}
+
 LONG StorePracticeSet(const std::vector<char>& characters) {
     for (LetterEntry& entry : letterTable.entries) {
         entry.enabled =

@@ -176,8 +176,7 @@ QString ProgressWindow::StatusText(const std::vector<std::string>& paths,
     QString text =
         QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(paths));
     if (unreadableBlocks > 0) {
-        text +=
-            QString(" %1 report blocks could not be read and were left out.").arg(unreadableBlocks);
+        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(unreadableBlocks)));
     }
     return text;
 }
