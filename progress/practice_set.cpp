@@ -10,7 +10,7 @@ std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, 
     const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(0, sessions);
     std::vector<char> chosen;
     for (int position = 0; position < kLetterCount; ++position) {
-        if (latest[position].Total() > 0 && latest[position].Below(belowPercent)) {
+        if (latest[position].Below(belowPercent)) {
             chosen.push_back(progress.Characters()[position].letter);
         }
     }
