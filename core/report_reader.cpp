@@ -96,7 +96,7 @@ bool ParseDate(std::string_view text, std::int64_t& localTime) {
     if ((days % 7 + 11) % 7 != weekday) {  // 1970-01-01 was a Thursday
         return false;
     }
-    localTime = days * 86400 + hour * 3600 + minute * 60 + second;
+    localTime = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
     return true;
 }
 
@@ -334,10 +334,14 @@ ReportReading MergeReadings(std::vector<ReportReading> readings) {
     return merged;
 }
 
+std::int64_t LocalDay(std::int64_t localTime) {
+    return (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
+}
+
 std::string FormatLocalTime(std::int64_t localTime) {
     // Civil date from days, the inverse of DaysFromCivil.
-    const std::int64_t days = (localTime >= 0 ? localTime : localTime - 86399) / 86400;
-    const std::int64_t seconds = localTime - days * 86400;
+    const std::int64_t days = LocalDay(localTime);
+    const std::int64_t seconds = localTime - days * kSecondsPerDay;
     const std::int64_t shifted = days + 719468;
     const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
     const std::int64_t dayOfEra = shifted - era * 146097;

@@ -63,5 +63,10 @@ bool ReadReportFile(const std::string& path, ReportReading& reading);
 // unreadable blocks added up.
 ReportReading MergeReadings(std::vector<ReportReading> readings);
 
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// The day of a session time, counted from 1970-01-01 as day 0; earlier times give negative days.
+std::int64_t LocalDay(std::int64_t localTime);
+
 // "2013-03-05 09:07:02" for a session time.
 std::string FormatLocalTime(std::int64_t localTime);

@@ -40,8 +40,7 @@ bool ReadSessions(const std::vector<std::string>& files, ReportReading& reading,
         return false;
     }
     if (reading.unreadableBlocks > 0) {
-        err << kProgramName << ": " << reading.unreadableBlocks
-            << " report blocks could not be read and were left out\n";
+        err << kProgramName << ": " << UnreadableBlocksText(reading.unreadableBlocks) << "\n";
     }
     return true;
 }
@@ -63,8 +62,7 @@ int Practise(int belowPercent, int sessions, std::ostream& out, std::ostream& er
     const std::vector<char> chosen =
         ChoosePracticeSet(Progress(std::move(reading.sessions)), belowPercent, sessions);
     if (chosen.empty()) {
-        out << "No character asked is below " << belowPercent << " % over its last " << sessions
-            << " sessions, so nothing was stored.\n";
+        out << NoneBelowText(belowPercent, sessions, "nothing was stored") << "\n";
         return 0;
     }
     const LONG stored = StorePracticeSet(chosen);
@@ -107,14 +105,12 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
         if ((!isBelow && option != "--sessions") || i + 1 == arguments.size()) {
             return Fail(err, "unexpected " + option + "; " + kUsage, 2);
         }
-        const std::optional<int> number =
-            isBelow ? NumberIn(arguments[i + 1], 1, 100)
-                    : NumberIn(arguments[i + 1], 1, kMostPracticeSessions);
+        const int most = isBelow ? kMostBelowPercent : kMostPracticeSessions;
+        const std::optional<int> number = NumberIn(arguments[i + 1], 1, most);
         if (!number) {
             return Fail(err,
-                        option + " takes a whole number from 1 to " +
-                            std::to_string(isBelow ? 100 : kMostPracticeSessions) + ", not " +
-                            arguments[i + 1],
+                        option + " takes a whole number from 1 to " + std::to_string(most) +
+                            ", not " + arguments[i + 1],
                         2);
         }
         (isBelow ? belowPercent : sessions) = *number;

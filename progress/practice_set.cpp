@@ -10,11 +10,16 @@ std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, 
     const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(0, sessions);
     std::vector<char> chosen;
     for (int position = 0; position < kLetterCount; ++position) {
-        if (latest[position].Total() > 0 && latest[position].Below(belowPercent)) {
+        if (latest[position].Below(belowPercent)) {
             chosen.push_back(progress.Characters()[position].letter);
         }
     }
     return chosen;
+}
+
+std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome) {
+    return "No character asked is below " + std::to_string(belowPercent) + " % over its last " +
+           std::to_string(sessions) + " sessions, so " + std::string(outcome) + ".";
 }
 
 LONG StorePracticeSet(const std::vector<char>& characters) {

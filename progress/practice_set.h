@@ -3,17 +3,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress.h"
 #include "registry.h"
 
 constexpr int kDefaultBelowPercent = 80;
+constexpr int kMostBelowPercent = 100;
 constexpr int kMostPracticeSessions = 1000;  // the most latest sessions a choice looks at
 
 // In table order, the characters asked at all whose share right over their latest `sessions`
 // sessions is below belowPercent.
 std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, int sessions);
+
+// Why the choice is empty: "No character asked is below 80 % over its last 3 sessions, so "
+// followed by outcome and a full stop.
+std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome);
 
 // Makes exactly these characters the drill's enabled set in the settings key, leaving its other
 // values alone; the result is SaveEnabledFlags'. Needs the letter table built.

@@ -18,7 +18,7 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
       sessions_(new QSpinBox),
       choice_(new QLabel) {
     setWindowTitle("Practise these");
-    belowPercent_->setRange(1, 100);
+    belowPercent_->setRange(1, kMostBelowPercent);
     belowPercent_->setSuffix(" %");
     belowPercent_->setValue(kDefaultBelowPercent);
     sessions_->setRange(1, kMostPracticeSessions);
@@ -47,10 +47,8 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
 void PractiseDialog::Choose() {
     chosen_ = ChoosePracticeSet(progress_, belowPercent_->value(), sessions_->value());
     if (chosen_.empty()) {
-        choice_->setText(QString("No character asked is below %1 % over its last %2 sessions, "
-                                 "so there is nothing to store.")
-                             .arg(belowPercent_->value())
-                             .arg(sessions_->value()));
+        choice_->setText(QString::fromStdString(NoneBelowText(
+            belowPercent_->value(), sessions_->value(), "there is nothing to store")));
     } else {
         const QString list = QString::fromStdString(CharacterList(chosen_));
         choice_->setText(chosen_.size() == 1

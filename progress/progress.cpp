@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t DayOf(std::int64_t localTime) {
-    return (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
-}
-
 // One point per session, or per day, of the answers that answersOf picks from each session.
 std::vector<PercentPoint> PercentLine(const std::vector<Session>& sessions, bool perDay,
                                       const std::function<Answers(const Session&)>& answersOf) {
@@ -30,7 +24,7 @@ std::vector<PercentPoint> PercentLine(const std::vector<Session>& sessions, bool
             continue;
         }
         const std::int64_t time =
-            perDay ? DayOf(session.localTime) * kSecondsPerDay + kSecondsPerDay / 2
+            perDay ? LocalDay(session.localTime) * kSecondsPerDay + kSecondsPerDay / 2
                    : session.localTime;
         if (!perDay || time != pendingTime) {
             flush();
@@ -75,18 +69,17 @@ Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions
                 continue;
             }
             CharacterFigures& figures = characters_[position];
-            if (figures.sessionsAsked == 0) {
+            const int later = figures.sessionsAsked++;  // its sessions after this one
+            if (later == 0) {
                 figures.lastAsked = session->localTime;
             }
-            ++figures.sessionsAsked;
             figures.all.Add(counts.right, counts.wrong);
+            if (later < kRecentSessions) {
+                figures.recent.Add(counts.right, counts.wrong);
+            } else if (later < 2 * kRecentSessions) {
+                figures.before.Add(counts.right, counts.wrong);
+            }
         }
-    }
-    const auto recent = LatestAnswers(0, kRecentSessions);
-    const auto before = LatestAnswers(kRecentSessions, kRecentSessions);
-    for (int position = 0; position < kLetterCount; ++position) {
-        characters_[position].recent = recent[position];
-        characters_[position].before = before[position];
     }
 }
 

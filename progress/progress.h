@@ -20,7 +20,7 @@ struct Answers {
     std::uint64_t Total() const { return right + wrong; }
     // The whole percent right, cut toward zero as the drill's report does; empty without answers.
     std::optional<int> Percent() const;
-    // Whether the share right is below percent (exactly, without rounding).
+    // Whether the share right is below percent (exactly, without rounding); false without answers.
     bool Below(int percent) const;
     void Add(std::uint64_t moreRight, std::uint64_t moreWrong);
 };

@@ -11,13 +11,11 @@
 namespace {
 
 constexpr std::size_t kMostSessionPoints = 400;
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr qint64 kJulianDayOf1970 = 2440588;
 
 // The local time a report block gave, as the chart's milliseconds.
 qreal ChartTime(std::int64_t localTime) {
-    const std::int64_t day =
-        (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
+    const std::int64_t day = LocalDay(localTime);
     const QDateTime time(QDate::fromJulianDay(kJulianDayOf1970 + day),
                          QTime::fromMSecsSinceStartOfDay(
                              static_cast<int>((localTime - day * kSecondsPerDay) * 1000)));
@@ -35,8 +33,10 @@ QList<QPointF> ChartPoints(const std::vector<PercentPoint>& line) {
 
 }  // namespace
 
-ProgressChart::ProgressChart(QWidget* parent)
+ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
     : QChartView(parent),
+      progress_(progress),
+      perDay_(progress.SessionsWithAnswers() > kMostSessionPoints),
       sessions_(new QLineSeries),
       character_(new QLineSeries),
       timeAxis_(new QDateTimeAxis),
@@ -61,13 +61,7 @@ ProgressChart::ProgressChart(QWidget* parent)
         series->attachAxis(percentAxis_);
     }
     setChart(chart);
-    ShowCharacter(0);
-}
-
-void ProgressChart::SetProgress(const Progress* progress) {
-    progress_ = progress;
-    perDay_ = progress->SessionsWithAnswers() > kMostSessionPoints;
-    const QList<QPointF> points = ChartPoints(progress->SessionLine(perDay_));
+    const QList<QPointF> points = ChartPoints(progress_.SessionLine(perDay_));
     sessions_->setName(perDay_ ? "All characters, per day" : "All characters, per session");
     sessions_->replace(points);
     if (!points.isEmpty()) {
@@ -84,12 +78,12 @@ void ProgressChart::SetProgress(const Progress* progress) {
 }
 
 void ProgressChart::ShowCharacter(char letter) {
-    if (letter == 0 || progress_ == nullptr) {
+    if (letter == 0) {
         character_->clear();
         character_->setVisible(false);
         return;
     }
     character_->setName(QString("%1 alone").arg(QChar(letter)));
-    character_->replace(ChartPoints(progress_->CharacterLine(letter, perDay_)));
+    character_->replace(ChartPoints(progress_.CharacterLine(letter, perDay_)));
     character_->setVisible(true);
 }

@@ -13,16 +13,15 @@ class ProgressChart : public QChartView {
     Q_OBJECT
 
   public:
-    explicit ProgressChart(QWidget* parent = nullptr);
+    // progress must outlive the chart.
+    explicit ProgressChart(const Progress& progress, QWidget* parent = nullptr);
 
-    // progress must outlive the chart or the next call.
-    void SetProgress(const Progress* progress);
     // The character's line, or none with 0.
     void ShowCharacter(char letter);
 
   private:
-    const Progress* progress_ = nullptr;
-    bool perDay_ = false;
+    const Progress& progress_;
+    const bool perDay_;
     QLineSeries* sessions_;
     QLineSeries* character_;
     QDateTimeAxis* timeAxis_;

@@ -2,7 +2,6 @@
 // command line's summary, and the per-session CSV export.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "progress.h"

@@ -5,18 +5,13 @@
 
 #include "progress_columns.h"
 
-ProgressTableModel::ProgressTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void ProgressTableModel::SetProgress(const Progress* progress) {
-    beginResetModel();
-    progress_ = progress;
-    positions_.clear();
+ProgressTableModel::ProgressTableModel(const Progress& progress, QObject* parent)
+    : QAbstractTableModel(parent), progress_(progress) {
     for (int position = 0; position < kLetterCount; ++position) {
-        if (progress->Characters()[position].sessionsAsked > 0) {
+        if (progress_.Characters()[position].sessionsAsked > 0) {
             positions_.push_back(position);
         }
     }
-    endResetModel();
 }
 
 int ProgressTableModel::RowOf(int position) const {
@@ -37,7 +32,7 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int position = PositionAt(index.row());
-    const CharacterFigures& figures = progress_->Characters()[position];
+    const CharacterFigures& figures = progress_.Characters()[position];
     const auto column = static_cast<Column>(index.column());
     switch (role) {
         case Qt::DisplayRole:

@@ -11,10 +11,9 @@ class ProgressTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    explicit ProgressTableModel(QObject* parent = nullptr);
+    // progress must outlive the model.
+    explicit ProgressTableModel(const Progress& progress, QObject* parent = nullptr);
 
-    // progress must outlive the model or the next call.
-    void SetProgress(const Progress* progress);
     // The table position of a row's character, and the row of a position (-1: not listed).
     int PositionAt(int row) const { return positions_.at(static_cast<std::size_t>(row)); }
     int RowOf(int position) const;
@@ -25,6 +24,6 @@ class ProgressTableModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    const Progress* progress_ = nullptr;
+    const Progress& progress_;
     std::vector<int> positions_;
 };

@@ -45,26 +45,24 @@ QString JoinPaths(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(ReportReading reading, std::vector<std::string> paths,
+ProgressWindow::ProgressWindow(ReportReading reading, const std::vector<std::string>& paths,
                                std::string error, QWidget* parent)
-    : QWidget(parent),
-      progress_(std::make_unique<Progress>(std::move(reading.sessions))),
-      paths_(std::move(paths)) {
+    : QWidget(parent), progress_(std::move(reading.sessions)) {
     setWindowTitle("dudevar progress");
     auto* layout = new QVBoxLayout(this);
-    if (progress_->Sessions().empty()) {
+    QString status;
+    if (progress_.Sessions().empty()) {
         layout->addWidget(MakeEmptyPage(error));
     } else {
         layout->addWidget(MakeProgressPage(), 1);
+        status = StatusText(paths, reading.unreadableBlocks);
     }
-    status_ = new QLabel(StatusText(reading.unreadableBlocks));
+    status_ = new QLabel(status);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
     resize(1000, 560);
 }
-
-ProgressWindow::~ProgressWindow() = default;
 
 QWidget* ProgressWindow::MakeEmptyPage(const std::string& error) {
     const QString text =
@@ -85,13 +83,9 @@ QWidget* ProgressWindow::MakeEmptyPage(const std::string& error) {
 }
 
 QWidget* ProgressWindow::MakeProgressPage() {
-    grid_ = new TileGrid;
-    grid_->SetProgress(progress_.get());
-    chart_ = new ProgressChart;
-    chart_->SetProgress(progress_.get());
-
-    model_ = new ProgressTableModel(this);
-    model_->SetProgress(progress_.get());
+    grid_ = new TileGrid(progress_);
+    chart_ = new ProgressChart(progress_);
+    model_ = new ProgressTableModel(progress_, this);
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
@@ -177,22 +171,19 @@ QWidget* ProgressWindow::MakeProgressPage() {
     return splitter;
 }
 
-QString ProgressWindow::StatusText(std::int64_t unreadableBlocks) const {
-    if (progress_->Sessions().empty()) {
-        return {};
-    }
+QString ProgressWindow::StatusText(const std::vector<std::string>& paths,
+                                   std::int64_t unreadableBlocks) const {
     QString text =
-        QString("%1 sessions from %2.").arg(progress_->Sessions().size()).arg(JoinPaths(paths_));
+        QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(paths));
     if (unreadableBlocks > 0) {
-        text +=
-            QString(" %1 report blocks could not be read and were left out.").arg(unreadableBlocks);
+        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(unreadableBlocks)));
     }
     return text;
 }
 
 void ProgressWindow::PickCharacter(int position) {
     grid_->SetPicked(position);
-    chart_->ShowCharacter(position >= 0 ? progress_->Characters()[position].letter : 0);
+    chart_->ShowCharacter(position >= 0 ? progress_.Characters()[position].letter : 0);
     const int row = model_->RowOf(position);
     const QModelIndex current = table_->currentIndex();
     if (row < 0) {
@@ -220,7 +211,7 @@ void ProgressWindow::SortBy(int column) {
 }
 
 void ProgressWindow::Practise() {
-    PractiseDialog dialog(*progress_, this);
+    PractiseDialog dialog(progress_, this);
     if (dialog.exec() == QDialog::Accepted) {
         status_->setText(QString("Stored for the next drill: %1.")
                              .arg(QString::fromStdString(CharacterList(dialog.Chosen()))));
@@ -234,7 +225,7 @@ void ProgressWindow::ExportCsv() {
         return;
     }
     QFile file(path);
-    const std::string csv = SessionsCsv(*progress_);
+    const std::string csv = SessionsCsv(progress_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size())) {

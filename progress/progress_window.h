@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,13 @@ class ProgressWindow : public QWidget {
 
   public:
     // The reading of the files at paths; error, when not empty, says which file failed to read.
-    ProgressWindow(ReportReading reading, std::vector<std::string> paths, std::string error,
+    ProgressWindow(ReportReading reading, const std::vector<std::string>& paths, std::string error,
                    QWidget* parent = nullptr);
-    ~ProgressWindow() override;
 
   private:
     QWidget* MakeEmptyPage(const std::string& error);
     QWidget* MakeProgressPage();
-    QString StatusText(std::int64_t unreadableBlocks) const;
+    QString StatusText(const std::vector<std::string>& paths, std::int64_t unreadableBlocks) const;
     void PickCharacter(int position);
     // The table as the view sorts it, with its titles, as tab-separated lines on the clipboard.
     void CopyTable();
@@ -38,8 +36,7 @@ class ProgressWindow : public QWidget {
     void Practise();
     void ExportCsv();
 
-    std::unique_ptr<Progress> progress_;
-    std::vector<std::string> paths_;
+    Progress progress_;
     TileGrid* grid_ = nullptr;
     ProgressChart* chart_ = nullptr;
     ProgressTableModel* model_ = nullptr;

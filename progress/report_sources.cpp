@@ -45,3 +45,7 @@ bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& readi
     reading = MergeReadings(std::move(readings));
     return true;
 }
+
+std::string UnreadableBlocksText(std::int64_t blocks) {
+    return std::to_string(blocks) + " report blocks could not be read and were left out";
+}

@@ -1,4 +1,5 @@
-// Which report files the progress view reads, and reading several of them as one.
+// Which report files the progress view reads, reading several of them as one, and the note on
+// the blocks that could not be read.
 #pragma once
 
 #include <string>
@@ -18,3 +19,6 @@ std::vector<std::string> ExistingReportPaths();
 // "cannot read PATH: REASON".
 bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
                      std::string& error);
+
+// "2 report blocks could not be read and were left out", without a full stop.
+std::string UnreadableBlocksText(std::int64_t blocks);

@@ -47,15 +47,11 @@ int PositionOf(int row, int column) {
 
 }  // namespace
 
-TileGrid::TileGrid(QWidget* parent) : QWidget(parent) {
+TileGrid::TileGrid(const Progress& progress, QWidget* parent)
+    : QWidget(parent), progress_(progress) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Characters");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void TileGrid::SetProgress(const Progress* progress) {
-    progress_ = progress;
-    update();
 }
 
 void TileGrid::SetPicked(int position) {
@@ -121,11 +117,11 @@ QString TileGrid::TileTip(const CharacterFigures& figures) const {
 }
 
 bool TileGrid::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && progress_ != nullptr) {
+    if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int position = PositionAt(help->pos());
         if (position >= 0) {
-            QToolTip::showText(help->globalPos(), TileTip(progress_->Characters()[position]), this,
+            QToolTip::showText(help->globalPos(), TileTip(progress_.Characters()[position]), this,
                                TileRect(position));
         } else {
             QToolTip::hideText();
@@ -145,20 +141,19 @@ void TileGrid::paintEvent(QPaintEvent*) {
     percentFont.setPixelSize(std::max(TileSide() / 4, 8));
     for (int position = 0; position < kLetterCount; ++position) {
         const QRect tile = TileRect(position);
-        const CharacterFigures* figures =
-            progress_ != nullptr ? &progress_->Characters()[position] : nullptr;
+        const CharacterFigures& figures = progress_.Characters()[position];
         painter.setPen(Qt::NoPen);
-        painter.setBrush(figures != nullptr ? TileColour(*figures) : QColor(205, 205, 205));
+        painter.setBrush(TileColour(figures));
         painter.drawRoundedRect(tile, 3, 3);
         painter.setPen(Qt::black);
         painter.setFont(letterFont);
         const QRect letterArea = tile.adjusted(0, 0, 0, -tile.height() / 4);
         painter.drawText(letterArea, Qt::AlignCenter,
                          QString(letterTable.entries[position].letter));
-        if (figures != nullptr && figures->recent.Total() > 0) {
+        if (figures.recent.Total() > 0) {
             painter.setFont(percentFont);
             painter.drawText(tile.adjusted(0, tile.height() * 2 / 3, 0, 0), Qt::AlignCenter,
-                             QString::number(*figures->recent.Percent()));
+                             QString::number(*figures.recent.Percent()));
         }
         if (position == picked_) {
             painter.setPen(QPen(hasFocus() ? palette().highlight().color() : Qt::darkGray, 3));
@@ -200,9 +195,7 @@ void TileGrid::keyPressEvent(QKeyEvent* event) {
         default: {
             // A character's own key picks its tile.
             const QString text = event->text();
-            const int typed = text.size() == 1 && progress_ != nullptr
-                                  ? progress_->Position(text.front().toLatin1())
-                                  : -1;
+            const int typed = text.size() == 1 ? progress_.Position(text.front().toLatin1()) : -1;
             if (typed >= 0) {
                 Pick(typed);
             } else {

@@ -11,10 +11,9 @@ class TileGrid : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TileGrid(QWidget* parent = nullptr);
+    // progress must outlive the grid.
+    explicit TileGrid(const Progress& progress, QWidget* parent = nullptr);
 
-    // The figures shown; progress must outlive the grid or the next call.
-    void SetProgress(const Progress* progress);
     // Picks the tile at that table position (-1: none) without signalling.
     void SetPicked(int position);
 
@@ -38,6 +37,6 @@ class TileGrid : public QWidget {
     QString TileTip(const CharacterFigures& figures) const;
     void Pick(int position);
 
-    const Progress* progress_ = nullptr;
+    const Progress& progress_;
     int picked_ = -1;
 };
