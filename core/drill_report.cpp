@@ -85,7 +85,7 @@ std::string WriteDrillReport(const ActiveList& list, const std::string& reportPa
     std::string windowText = kColumnHeading;
     std::string fileText = "\n\rDudevar Report " + DateText(now) + " \n\r\n\r" + kColumnHeading;
     for (std::int32_t i = 0; i < list.count; ++i) {
-        const LetterEntry& entry = list.slots[i];
+        const LetterEntry& entry = list.entries[i];
         const std::int32_t answers = WrappingAdd(entry.correct, entry.wrong);
         if (answers <= 0) {
             continue;

@@ -38,7 +38,7 @@ int BuildActiveList() {
     std::int32_t count = 0;
     for (const LetterEntry& entry : letterTable.entries) {
         if (entry.enabled == 1) {
-            activeList.slots[count++] = entry;
+            activeList.entries[count++] = entry;
         }
     }
     activeList.count = count;

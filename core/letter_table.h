@@ -21,10 +21,10 @@ struct LetterTable {
     LetterEntry entries[kLetterCount];
 };
 
-// Slots 0..count-1 are copies of the enabled entries in table order; later slots keep whatever an
+// Slots 0..count-1 hold copies of the enabled entries in table order; later slots keep whatever an
 // earlier build left there.
 struct ActiveList {
-    LetterEntry slots[kLetterCount];
+    LetterEntry entries[kLetterCount];
     std::int32_t count;
 };
 
