@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "calendar.h"
+
 namespace {
 
 // One point per session, or per day, of the answers that answersOf picks from each session.
