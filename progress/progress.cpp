@@ -59,7 +59,7 @@ void Answers::Add(std::uint64_t moreRight, std::uint64_t moreWrong) {
 Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions)) {
     positions_.fill(-1);
     for (int position = 0; position < kLetterCount; ++position) {
-        characters_[position].letter = letterTable.entries[position].letter;
+        characters_[position].letter = kLetterOrder[position];
         positions_[static_cast<unsigned char>(characters_[position].letter)] = position;
     }
     // Latest sessions first, so each character's first session met is its latest.

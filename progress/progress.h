@@ -46,11 +46,10 @@ struct PercentPoint {
 
 class Progress {
   public:
-    // Needs the letter table built: its order is the order of the characters here.
     explicit Progress(std::vector<Session> sessions);
 
     const std::vector<Session>& Sessions() const { return sessions_; }
-    // The 62 characters in the letter table's order.
+    // The 62 characters in the letter table's order, kLetterOrder.
     const std::array<CharacterFigures, kLetterCount>& Characters() const { return characters_; }
     // The table position of a drill character, or -1.
     int Position(char letter) const { return positions_[static_cast<unsigned char>(letter)]; }

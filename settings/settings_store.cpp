@@ -30,7 +30,7 @@ LONG OpenSettingsKey(HKEY* key) {
 // "A" to "Z" and "0" to "9" for the first 36 table entries, "as" to "zs" for the small letters.
 void ValueName(int position, char (&name)[3]) {
     const char* format = position < kFirstSmallLetter ? "%c" : "%cs";
-    std::snprintf(name, sizeof name, format, letterTable.entries[position].letter);
+    std::snprintf(name, sizeof name, format, kLetterOrder[position]);
 }
 
 // Reads a value into place; a missing value, or one longer than 4 bytes, gives the default.
