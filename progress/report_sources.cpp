@@ -6,19 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_record.h"
-#include "settings_store.h"
+#include "program_paths.h"
 
 // The drill's own report path: the same install, the same folder.
 std::string InstallReportPath() {
-    FindProgramPaths();
-    return settings.reportPath;
+    return FindProgramPaths().reportPath;
 }
 
 std::vector<std::string> ExistingReportPaths() {
     std::vector<std::string> paths;
-    FindProgramPaths();
-    for (const std::string& path : {settings.reportPath, settings.userReportPath}) {
+    const ProgramPaths program = FindProgramPaths();
+    for (const std::string& path : {program.reportPath, program.userReportPath}) {
         std::error_code error;
         if (path.empty() || !std::filesystem::exists(path, error)) {
             continue;

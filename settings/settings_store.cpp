@@ -1,26 +1,24 @@
 // The settings' registry key: LoadSettings and SaveSettings step by step, over the platform's
-// registry and executable-path calls.
+// registry calls.
 #include "settings_store.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "drill_engine.h"
 #include "letter_table.h"
-#include "module_path.h"
-#include "path_separator.h"
+#include "program_paths.h"
 #include "registry.h"
 #include "settings_record.h"
-#include "user_folders.h"
 
 // REG_DWORD data is little-endian, and the integers are read and written in place as held.
 static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr DWORD kHostPathLimit = 4096;           // bytes of the longest path the host allows
 constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
 LONG OpenSettingsKey(HKEY* key) {
@@ -56,39 +54,15 @@ void WriteEnabledFlags(HKEY key) {
 
 }  // namespace
 
-void FindProgramPaths() {
-    const std::string userData = UserDataFolder();
-    settings.userReportPath = userData.empty() ? "" : userData + kPathSeparator + "report.txt";
-    char path[kHostPathLimit];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length == sizeof path) {
-        settings.appFolder.clear();
-        settings.reportPath.clear();
-        return;
-    }
-    PathRemoveFileSpecA(path);
-    settings.appFolder = path;
-    FormReportPath();
-}
-
-void FormReportPath() {
-    std::string folder = settings.appFolder;
-    std::size_t separator = folder.rfind('/');
-    if (separator == std::string::npos) {
-        separator = folder.rfind('\\');
-    }
-    if (separator != std::string::npos) {
-        folder.resize(separator);
-    }
-    settings.reportPath = folder + kPathSeparator + "report.txt";
-}
-
 int LoadSettings() {
     HKEY key;
     if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
-    FindProgramPaths();
+    ProgramPaths paths = FindProgramPaths();
+    settings.appFolder = std::move(paths.appFolder);
+    settings.reportPath = std::move(paths.reportPath);
+    settings.userReportPath = std::move(paths.userReportPath);
     ReadNumber(key, "PICTURE", settings.pictureOn, 1);
     ReadNumber(key, "SOUND", settings.soundOn, 1);
     ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
