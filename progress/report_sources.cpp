@@ -29,19 +29,17 @@ std::vector<std::string> ExistingReportPaths() {
     return paths;
 }
 
-bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
-                     std::string& error) {
+Outcome ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading) {
     std::vector<ReportReading> readings(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         errno = 0;
         if (!ReadReportFile(paths[i], readings[i])) {
-            error = "cannot read " + paths[i] + ": " +
-                    (errno != 0 ? std::strerror(errno) : "read error");
-            return false;
+            return Outcome::Failure("cannot read " + paths[i] + ": " +
+                                    (errno != 0 ? std::strerror(errno) : "read error"));
         }
     }
     reading = MergeReadings(std::move(readings));
-    return true;
+    return {};
 }
 
 std::string UnreadableBlocksText(std::int64_t blocks) {

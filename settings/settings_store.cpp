@@ -44,11 +44,33 @@ void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
 }
 
-void WriteEnabledFlags(HKEY key) {
+// Writes the 62 character values in table order, each holding flagAt(position).
+template <typename FlagAt>
+void WriteEnabledFlags(HKEY key, FlagAt flagAt) {
     for (int position = 0; position < kLetterCount; ++position) {
         char name[3];
         ValueName(position, name);
-        WriteNumber(key, name, letterTable.entries[position].enabled);
+        WriteNumber(key, name, flagAt(position));
+    }
+}
+
+// The registry's error for a save that stored nothing, as the sentence the user reads.
+std::string NothingStoredText(LONG error) {
+    const std::string hive = UserHivePath();
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+            return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
+                   " in " + MachineHivePath() + " or " + hive +
+                   " (tools/create-settings-key.sh makes it), so nothing was stored.";
+        case ERROR_BADDB:
+            return "The settings file " + hive +
+                   " cannot be read as a registry file, so nothing was stored.";
+        case ERROR_ACCESS_DENIED:
+            return "The settings file " + hive +
+                   " may not be changed by this user, so nothing was stored.";
+        default:
+            return "The settings file " + hive + " could not be written (error " +
+                   std::to_string(error) + "), so nothing was stored.";
     }
 }
 
@@ -94,17 +116,18 @@ int SaveSettings() {
     WriteNumber(key, "SOUND", settings.soundOn);
     WriteNumber(key, "USE_TIMER", settings.useTimer);
     WriteNumber(key, "MAX_TIMER", settings.maxTimer);
-    WriteEnabledFlags(key);
+    WriteEnabledFlags(key, [](int position) { return letterTable.entries[position].enabled; });
     // The close is what writes the hive: a close that could not write it is a failed save.
     return RegCloseKey(key) == ERROR_SUCCESS ? 0 : -1;
 }
 
-LONG SaveEnabledFlags() {
+std::string SaveEnabledFlags(const EnabledFlags& flags) {
     HKEY key;
     const LONG opened = OpenSettingsKey(&key);
     if (opened != ERROR_SUCCESS) {
-        return opened;
+        return NothingStoredText(opened);
     }
-    WriteEnabledFlags(key);
-    return RegCloseKey(key);
+    WriteEnabledFlags(key, [&flags](int position) { return flags[position]; });
+    const LONG closed = RegCloseKey(key);
+    return closed == ERROR_SUCCESS ? "" : NothingStoredText(closed);
 }

@@ -2,7 +2,11 @@
 // settings_record.h's, letter_table.h's and drill_engine.h's.
 #pragma once
 
-#include "win_types.h"
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "letter_table.h"
 
 // The settings key, under HKEY_LOCAL_MACHINE.
 inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\QUORVEX\\DUDEVAR";
@@ -16,7 +20,11 @@ int LoadSettings();
 // cannot be written (nothing is stored then).
 int SaveSettings();
 
-// Writes only the 62 enabled flags of the letter table to the key; its other values stay as they
-// are. Returns ERROR_SUCCESS once the hive file holds them, otherwise the error of opening the key
-// (no hive file or key, an unparseable hive, no access) or of writing the hive (registry.h).
-LONG SaveEnabledFlags();
+// The 62 characters' enabled flags in table order, each stored as it is held.
+using EnabledFlags = std::array<std::int32_t, kLetterCount>;
+
+// Writes only the 62 enabled flags to the key; its other values stay as they are. Returns an
+// empty text once the hive file holds them. Otherwise nothing is stored, and the text says why, as
+// one sentence for the user ending in "so nothing was stored.": no hive file or key, an
+// unparseable hive, no access, or a failed write.
+std::string SaveEnabledFlags(const EnabledFlags& flags);
