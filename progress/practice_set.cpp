@@ -8,7 +8,7 @@
 #include "settings_store.h"
 
 std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, int sessions) {
-    const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(0, sessions);
+    const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(sessions);
     std::vector<char> chosen;
     for (int position = 0; position < kLetterCount; ++position) {
         if (latest[position].Below(belowPercent)) {

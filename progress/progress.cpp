@@ -85,7 +85,7 @@ Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions
     }
 }
 
-std::array<Answers, kLetterCount> Progress::LatestAnswers(int skip, int sessions) const {
+std::array<Answers, kLetterCount> Progress::LatestAnswers(int sessions) const {
     std::array<Answers, kLetterCount> answers;
     std::array<int, kLetterCount> seen{};
     for (auto session = sessions_.rbegin(); session != sessions_.rend(); ++session) {
@@ -95,7 +95,7 @@ std::array<Answers, kLetterCount> Progress::LatestAnswers(int skip, int sessions
                 continue;
             }
             const int later = seen[position]++;  // its sessions after this one
-            if (later >= skip && later < skip + sessions) {
+            if (later < sessions) {
                 answers[position].Add(counts.right, counts.wrong);
             }
         }

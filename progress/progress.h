@@ -54,8 +54,8 @@ class Progress {
     // The table position of a drill character, or -1.
     int Position(char letter) const { return positions_[static_cast<unsigned char>(letter)]; }
 
-    // Per character, its answers in its latest sessions after skipping the `skip` latest.
-    std::array<Answers, kLetterCount> LatestAnswers(int skip, int sessions) const;
+    // Per character, its answers in its latest `sessions` sessions.
+    std::array<Answers, kLetterCount> LatestAnswers(int sessions) const;
 
     // The change in whole percent points from the sessions before the latest ones to the latest
     // ones (recent against before), when both have answers.
