@@ -15,7 +15,7 @@ constexpr char kUsage[] =
     "usage: dudevar-progress [--summary [FILE...] | --practise [--below PERCENT] "
     "[--sessions N]]";
 
-// The option's value, text, as a whole number from 1 to most into number.
+// Reads the option's value, text, into number: a whole number from 1 to most.
 Outcome TakeNumber(const std::string& option, const std::string& text, int most, int& number) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
