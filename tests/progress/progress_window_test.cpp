@@ -86,6 +86,16 @@ TEST_F(ProgressWindowTest, WithoutReportsSaysWhereTheyComeFrom) {
     EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
 }
 
+TEST_F(ProgressWindowTest, WithOnlyUnreadableBlocksSaysHowManyNotThatThereIsNone) {
+    ReportReading reading;
+    reading.unreadableBlocks = 3;
+    const auto window = Shown(std::move(reading));
+    EXPECT_EQ(Text(window.get(), "There is"), "");
+    EXPECT_EQ(Text(window.get(), "3 report"),
+              "3 report blocks could not be read and were left out.");
+    EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
+}
+
 TEST_F(ProgressWindowTest, AReadErrorIsShownInsteadOfTheFigures) {
     const ProgressWindow window({}, {}, "cannot read /r.txt: Permission denied");
     EXPECT_EQ(Text(&window, "The report"),
