@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drill_records.h"
 #include "letter_table.h"
 #include "random15.h"
 #include "settings_record.h"
@@ -43,10 +44,7 @@ class DrillEngineTest : public ::testing::Test {
     RecordingView view;
 
     void SetUp() override {
-        letterTable = LetterTable{};
-        activeList = ActiveList{};
-        settings = Settings{};
-        drillEngine = DrillEngine{};
+        ResetDrillRecords();
         settings.appFolder = "/app";
         BuildLetterTable();
         SeedRandom(1);

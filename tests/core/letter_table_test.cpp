@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "drill_records.h"
+
 namespace {
 
 class LetterTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        letterTable = LetterTable{};
-        activeList = ActiveList{};
+        ResetDrillRecords();
         ASSERT_EQ(BuildLetterTable(), 0);
     }
 

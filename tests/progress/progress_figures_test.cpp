@@ -32,10 +32,7 @@ std::vector<Session> SixSessions() {
     };
 }
 
-class ProgressFigures : public ::testing::Test {
-  protected:
-    void SetUp() override { BuildLetterTable(); }
-};
+using ProgressFigures = ::testing::Test;
 
 TEST_F(ProgressFigures, CharactersHaveTotalsLatestSessionsAndChange) {
     const Progress progress(SixSessions());

@@ -22,8 +22,6 @@ namespace {
 
 class ProgressWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { BuildLetterTable(); }
-
     // A 3/1 and g 1/2 in the first session, g 2/0 in the second.
     static ReportReading TwoSessions() {
         ReportReading reading;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "drill_engine.h"
+#include "drill_records.h"
 #include "letter_table.h"
 #include "program_paths.h"
 #include "settings_record.h"
@@ -59,9 +60,8 @@ class SettingsStore : public ::testing::Test {
 
     // The records as at process start, once the letter table is built.
     static void ResetRecords() {
-        settings = {};
+        ResetDrillRecords();
         BuildLetterTable();
-        drillEngine.remaining = 0;
     }
 
     TempHive temp;
@@ -218,7 +218,7 @@ TEST(FormReportPath, PutsTheReportInTheFolderAboveTheAppFolder) {
 // Finding the paths writes nothing: the progress view learns them without touching the drill's
 // settings.
 TEST(FindProgramPaths, ComeFromTheExecutableAndTheAccountsDataFolder) {
-    settings = {};
+    ResetDrillRecords();
     setenv("XDG_DATA_HOME", "/tmp/data", 1);
     const ProgramPaths paths = FindProgramPaths();
     unsetenv("XDG_DATA_HOME");
