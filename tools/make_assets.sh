@@ -110,7 +110,10 @@ level_names() {
             sox -R "$spoken" "$1/${spoken##*/name-}" gain "$gain"
         fi
     done < <(python3 tools/assets/speech_level.py "$work"/name-*.wav | awk '
-        { spoken[NR] = $1; level[NR] = $2; room = $2 - $3; if (NR == 1 || room < least) least = room }
+        {
+            spoken[NR] = $1; level[NR] = $2; room = $2 - $3
+            if (NR == 1 || room < least) least = room
+        }
         END {
             for (i = 1; i <= NR; i++) printf "%s %.2f\n", spoken[i], least - 1 - level[i]
             printf "level %.2f\n", least - 1
