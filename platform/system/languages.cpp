@@ -29,10 +29,16 @@ std::string_view WithoutCodeset(std::string_view locale) {
     return locale.substr(0, locale.find_first_of(".@"));
 }
 
+// The C library's own locale, whose messages are English.
+bool IsPortable(std::string_view locale) {
+    const std::string_view name = WithoutCodeset(locale);
+    return name == "C" || name == "POSIX";
+}
+
 bool IsEnglish(std::string_view locale) {
     const std::string_view name = WithoutCodeset(locale);
-    const std::string_view language = name.substr(0, name.find_first_of("_-"));
-    return name == "C" || name == "POSIX" || SameIgnoringAsciiCase(language, "en");
+    return IsPortable(locale) ||
+           SameIgnoringAsciiCase(name.substr(0, name.find_first_of("_-")), "en");
 }
 
 // "ll" or "ll_TT" for a locale ll[_TT][.codeset][@modifier]; empty when it is not of that form.
@@ -71,7 +77,7 @@ std::vector<std::string> WantedLanguages() {
         }
     }
     std::vector<std::string> wanted;
-    if (messages.empty() || IsEnglish(messages)) {
+    if (messages.empty() || IsPortable(messages)) {
         return wanted;
     }
     std::string_view entries = Variable("LANGUAGE");

@@ -57,9 +57,10 @@ TEST(WantedLanguages, FollowTheLocaleVariablesInTheirOrder) {
         {"de:fr", nullptr, nullptr, "C.UTF-8", {}},
         {"de", "C", nullptr, "fr_FR.UTF-8", {}},
         {"de", nullptr, "POSIX", "fr_FR.UTF-8", {}},
-        // An English locale.
+        // An English locale, unless LANGUAGE asks for another language.
         {nullptr, nullptr, nullptr, "en_US.UTF-8", {}},
-        {"de", nullptr, nullptr, "en_GB.UTF-8", {}},
+        {nullptr, nullptr, "en_GB.UTF-8", "de_DE.UTF-8", {}},
+        {"de", nullptr, nullptr, "en_GB.UTF-8", {"de"}},
         // The messages locale: LC_ALL, else LC_MESSAGES, else LANG; an empty one counts as unset.
         {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_DE"}},
         {nullptr, nullptr, nullptr, "pt_BR.UTF-8", {"pt_BR"}},
