@@ -4,6 +4,8 @@
 # A plain `cmake --install` puts them under the prefix's share/. With DUDEVAR_SYSTEM_PLACES on, as
 # the Debian package builds, they go under /usr/share instead, and each program gets a /usr/bin
 # link, where they are found with no extra step while the programs stay in the prefix.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 option(DUDEVAR_SYSTEM_PLACES
        "Install menu entries, icons, manual pages and metainfo under /usr, with /usr/bin links" OFF)
 if(DUDEVAR_SYSTEM_PLACES)

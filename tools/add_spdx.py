@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 # Adds the copyright and licence lines to every text file of the project that lacks them.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Usage: python3 tools/add_spdx.py [PATH...]
 
 Goes through the files that git lists under each PATH (the whole project when none is given),

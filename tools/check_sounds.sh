@@ -2,6 +2,8 @@
 # Checks the committed sounds as a listener would: a speech recogniser names the spoken characters,
 # and SoX measures every sound's length, peak and loudness. Not a test: the recogniser's model is
 # large, and its score is a measure of clarity, not a pass or a fail. Exits 1 when a sound clips.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -4,6 +4,8 @@
 # needs, with "test" those and the ones testing needs, with "assets" only the tools that
 # regenerate the committed pictures and sounds, with "check-sounds" only those of
 # tools/check_sounds.sh. Safe to run again: installs nothing when all are there.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the committed pictures, sounds, icons and banner; the build only copies the results.
 # Needs ImageMagick, SoX, Flite, the Andika font, librsvg and Python 3; installs any that is missing.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

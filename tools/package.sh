@@ -2,6 +2,8 @@
 # Makes the Debian packages, dudevar_<version>_<arch>.deb and its debug symbols package, with
 # dpkg-buildpackage in build/package (or the folder given), and checks them with lintian, which
 # must report nothing: no error, no warning, no pedantic tag.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/package}")
