@@ -12,8 +12,7 @@ bash tools/install-deps.sh package
 
 # The build runs in a copy of the files git knows, as they are now, so that neither the tree's
 # own build folders nor the package's build files mix with the sources.
-version=$(dpkg-parsechangelog -S Version)
-source="$out/dudevar-${version%-*}"
+source="$out/dudevar-$(dpkg-parsechangelog -S Version)"
 rm -rf "$out"
 mkdir -p "$source"
 # Every file gets the changelog's time, so the package's files do not depend on the checkout's.

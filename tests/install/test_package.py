@@ -34,7 +34,7 @@ PACKAGE_PLACES = {
 # Files of the package alone.
 PACKAGE_ONLY = {
     "usr/share/doc/dudevar/copyright",
-    "usr/share/doc/dudevar/changelog.Debian.gz",
+    "usr/share/doc/dudevar/changelog.gz",
     "usr/share/lintian/overrides/dudevar",
 }
 LINKS = {f"usr/bin/{program}": f"/opt/dudevar/bin/{program}" for program in PROGRAMS}
@@ -111,7 +111,7 @@ class PackageTest(unittest.TestCase):
     def test_control_data_names_version_dependencies_and_the_hive_as_configuration(self):
         version = run("dpkg-parsechangelog", "-l", str(SOURCE_DIR / "debian/changelog"),
                       "-S", "Version").strip()
-        self.assertEqual(version.rsplit("-", 1)[0], VERSION)  # the build's own version
+        self.assertEqual(version, VERSION)  # the changelog's and the build's
         architecture = run("dpkg", "--print-architecture").strip()
         self.assertEqual(self.package.name, f"dudevar_{version}_{architecture}.deb")
         self.assertEqual(run("dpkg-deb", "-I", str(self.package), "conffiles"),
