@@ -1,4 +1,6 @@
 # The machine-wide settings hive: where an install puts it, and the install step that creates it.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets result to the machine hive's path for an install prefix. The hive lies where GNUInstallDirs
 # puts an install's configuration, in a folder of the program's own:

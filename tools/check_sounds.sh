@@ -4,6 +4,8 @@
 # large, and its score is a measure of clarity, not a pass or a fail. Exits 1 when a sound clips.
 # With a language (check_sounds.sh de) it measures that language's names in assets/voices/de
 # instead, without the recogniser, which knows English only.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the committed pictures, sounds, icon and banner; the build only copies the results.
-# Needs ImageMagick, SoX, Flite, the Andika font and Python 3; installs any that is missing.
+# Regenerates the committed pictures, sounds, icons and banner; the build only copies the results.
+# Needs ImageMagick, SoX, Flite, the Andika font, librsvg and Python 3; installs any that is missing.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -235,6 +237,11 @@ draw_icon 48 9 2 38 4 3 ui/res/icon-48.png
 draw_icon 32 6 2 26 3 2 ui/res/icon-32.png
 draw_icon 16 3 1 15 1 0 ui/res/icon-16.png
 python3 tools/assets/pack_ico.py ui/res/dudevar.ico ui/res/icon-{48,32,16}.png
+# The larger sizes, for menus and software centres, are rendered from the same key-cap drawn as
+# lines and shapes in ui/res/dudevar.svg, which is installed too.
+for size in 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" ui/res/dudevar.svg -o "ui/res/icon-$size.png"
+done
 
 # ---------------------------------------------------------------------------------------------
 # About banner: 380 x 80, 24 bits per pixel, uncompressed. The program name in bouncing letters of
@@ -272,7 +279,7 @@ convert "${banner_args[@]}" -type TrueColor -compress None BMP3:ui/res/banner.bm
 
 # ---------------------------------------------------------------------------------------------
 outputs=(assets/letters/*.bmp assets/blank.bmp assets/*.wav assets/voices/*/*.wav
-         ui/res/dudevar.ico ui/res/icon-{48,32,16}.png ui/res/banner.bmp)
+         ui/res/dudevar.ico ui/res/icon-{16,32,48,64,128,256}.png ui/res/banner.bmp)
 echo "Generated files (bytes):"
 stat -c '%s	%n' "${outputs[@]}"
 stat -c '%s' "${outputs[@]}" | awk '{ total += $1 } END { printf "Total: %d bytes\n", total }'
