@@ -268,8 +268,8 @@ bool ParseTableLine(Parse& parse, const std::vector<Token>& tokens, ResourceTabl
             return true;
         }
         bool checked = tokens.size() == 4 && tokens[3].text == "checked" && !tokens[3].quoted;
-        if (keyword == "item" && !openMenu->popups.empty() && tokens[1].quoted &&
-            (tokens.size() == 3 || checked)) {
+        if (keyword == "item" && !openMenu->popups.empty() && (tokens.size() == 3 || checked) &&
+            tokens[1].quoted) {
             if (!parse.Id(tokens[2], id)) {
                 return false;
             }

@@ -413,6 +413,7 @@ TEST(ResourceTableScript, RefusesMalformedScriptsNamingTheLine) {
              "t.txt:3: ID_NONE is not defined in resource.h"},
             {"menu IDR_MENU\npopup \"Help\"\nitem \"About\"\nend\n",
              "t.txt:3: not a menu line: item"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem\nend\n", "t.txt:3: not a menu line: item"},
             {"menu IDR_MENU\nicon IDR_ICON \"dudevar.ico\"\nend\n",
              "t.txt:2: not a menu line: icon"},
         },
