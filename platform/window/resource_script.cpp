@@ -386,11 +386,3 @@ ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::str
             return openMenu == nullptr || parse.Fail("a menu is not closed with end");
         });
 }
-
-int DialogUnitsToPixelsX(int units) {
-    return (units * 6 + (units >= 0 ? 2 : -2)) / 4;
-}
-
-int DialogUnitsToPixelsY(int units) {
-    return (units * 13 + (units >= 0 ? 4 : -4)) / 8;
-}

@@ -103,8 +103,3 @@ ScriptResult<DialogTemplate> ParseDialogTemplate(std::string_view script, std::s
                                                  const ResourceNames& names);
 ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::string_view fileName,
                                                const ResourceNames& names);
-
-// Dialog units to pixels with the fixed base units of the 8-point dialog font: 6/4 px across,
-// 13/8 px down, rounded as the classic MulDiv does.
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);

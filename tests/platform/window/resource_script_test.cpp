@@ -1,5 +1,5 @@
-// Tests of the resource-script parser on the program's own templates and on malformed scripts,
-// and of the dialog-unit conversion; building windows from templates is dialog_test's.
+// Tests of the resource-script parser on the program's own templates and on malformed scripts;
+// building windows from templates is dialog_test's.
 #include "resource_script.h"
 
 #include <gtest/gtest.h>
@@ -413,19 +413,6 @@ TEST(ResourceTableScript, RefusesMalformedScriptsNamingTheLine) {
              "t.txt:2: not a menu line: icon"},
         },
         ParseTable);
-}
-
-TEST(DialogUnits, ConvertWithTheFixedBaseUnitsRoundingHalvesAway) {
-    struct Case {
-        int units, x, y;
-    };
-    const Case cases[] = {{0, 0, 0},    {1, 2, 2},       {2, 3, 3},       {3, 5, 5},
-                          {4, 6, 7},    {5, 8, 8},       {-1, -2, -2},    {-3, -5, -5},
-                          {19, 29, 31}, {484, 726, 787}, {298, 447, 484}, {307, 461, 499}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(DialogUnitsToPixelsX(c.units), c.x) << c.units;
-        EXPECT_EQ(DialogUnitsToPixelsY(c.units), c.y) << c.units;
-    }
 }
 
 }  // namespace
