@@ -27,10 +27,10 @@ DialogState* CDialog::Window() const {
     return static_cast<DialogState*>(state_.get());
 }
 
-bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
+BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
     const DialogTemplate* layout = FindDialogTemplate(int(templateId));
     if (layout == nullptr) {
-        return false;
+        return FALSE;
     }
     auto window =
         std::make_unique<DialogState>(*layout, [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,7 +42,7 @@ bool CDialog::BuildWindow(UINT templateId, CWnd* owner) {
     window->Place(*layout, owner != nullptr ? owner->state_.get() : nullptr);
     state_ = std::move(window);
     openDialogs.insert(this);
-    return true;
+    return TRUE;
 }
 
 // A control's notification goes to the dialog, unless the dialog is exchanging data.
@@ -98,17 +98,17 @@ INT_PTR CDialog::DoModal() {
     return result;
 }
 
-bool CDialog::Create(UINT templateId, CWnd* parent) {
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     parent_ = parent;
     if (!BuildWindow(templateId, nullptr)) {
-        return false;
+        return FALSE;
     }
     Initialise();
     if (Window() != nullptr && FindDialogTemplate(int(templateId))->visible &&
         !Window()->Dismissed()) {
         ShowWindow(SW_SHOW);
     }
-    return true;
+    return TRUE;
 }
 
 void CDialog::EndDialog(int result) {

@@ -16,11 +16,11 @@ struct CDataExchange {
     BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
     CDialog* m_pDlgWnd;
     int m_idLastControl = IDC_STATIC;  // the control exchanged last
-    bool m_failed = false;
+    BOOL m_failed = FALSE;
 
     // A validation of the value just exchanged refused it (and has said why): the exchange
     // fails, and the control exchanged last gets the focus with its text selected.
-    void Fail() { m_failed = true; }
+    void Fail() { m_failed = TRUE; }
 };
 
 class CDialog : public CWnd {
@@ -31,9 +31,9 @@ class CDialog : public CWnd {
     // Builds the window, initialises it and runs it until EndDialog; the owner window takes no
     // input meanwhile. Returns EndDialog's result, or -1 when the window cannot be built.
     virtual INT_PTR DoModal();
-    // Builds the window without an owner; it shows at once when its template is visible. False
+    // Builds the window without an owner; it shows at once when its template is visible. FALSE
     // when there is no such template.
-    [[nodiscard]] bool Create(UINT templateId, CWnd* parent = nullptr);
+    [[nodiscard]] BOOL Create(UINT templateId, CWnd* parent = nullptr);
     // Hides the window; a modal run returns result.
     void EndDialog(int result);
     // Destroys the window with its controls; the object stays, and may build it again. FALSE
@@ -62,7 +62,7 @@ class CDialog : public CWnd {
         std::unique_ptr<CWnd> window;
     };
 
-    bool BuildWindow(UINT templateId, CWnd* owner);
+    BOOL BuildWindow(UINT templateId, CWnd* owner);
     void AddControl(const ControlTemplate& control, const DialogState& window);
     void Initialise();
     // The dialog's window, or null.
