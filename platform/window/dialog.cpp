@@ -32,6 +32,7 @@ BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
     if (layout == nullptr) {
         return FALSE;
     }
+    DestroyWindow();  // a window built before goes, with its controls
     auto window =
         std::make_unique<DialogState>(*layout, [this](UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessage(message, wParam, lParam);
