@@ -23,7 +23,7 @@ LetterEntry* EntryAt(std::int32_t position) {
     if (position < 0 || position >= activeList.count) {
         return nullptr;
     }
-    return &activeList.slots[position];
+    return &activeList.entries[position];
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void DrillEngine::Answer(DrillView& view, std::string_view text) {
             view.PlayWave("correct.wav", SoundMode::Wait);
             view.ShowPicture(PicturePath());
             if (settings.soundOn != 0) {
-                view.PlayWave(activeList.slots[current].sound, SoundMode::Background);
+                view.PlayWave(activeList.entries[current].sound, SoundMode::Background);
                 remaining = WrappingAdd(remaining, -1);
             }
         } else {

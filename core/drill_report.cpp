@@ -6,27 +6,23 @@
 #include <filesystem>
 #include <vector>
 
+#include "report_format.h"
 #include "wrap_int32.h"
 
 namespace {
 
-constexpr char kColumnHeading[] = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\r\n\r\n";
-
 // The local time as "Tue Mar 05 09:07:02 2013\n": always 24 characters and a LF, with a
 // placeholder of that width when the time cannot be converted or its year has more than 4 digits.
 std::string DateText(std::time_t now) {
-    static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr || local.tm_year < -1900 ||
         local.tm_year > 9999 - 1900) {
         return "??? ??? ?? ??:??:?? ????\n";
     }
     char text[200];
-    std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %04d\n", kWeekdays[local.tm_wday],
-                  kMonths[local.tm_mon], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  local.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %04d\n",
+                  kWeekdayNames[local.tm_wday], kMonthNames[local.tm_mon], local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
     return text;
 }
 
@@ -82,10 +78,11 @@ void AppendToUserFile(const std::string& path, const std::string& bytes) {
 // does, and a line is written only when that sum is above zero, so the division is always safe.
 std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
                              const std::string& userReportPath, std::time_t now) {
-    std::string windowText = kColumnHeading;
-    std::string fileText = "\n\rDudevar Report " + DateText(now) + " \n\r\n\r" + kColumnHeading;
+    std::string windowText = std::string(kColumnHeading) + "\r\n\r\n";
+    std::string fileText =
+        "\n\r" + std::string(kBlockStart) + DateText(now) + " \n\r\n\r" + windowText;
     for (std::int32_t i = 0; i < list.count; ++i) {
-        const LetterEntry& entry = list.slots[i];
+        const LetterEntry& entry = list.entries[i];
         const std::int32_t answers = WrappingAdd(entry.correct, entry.wrong);
         if (answers <= 0) {
             continue;

@@ -8,13 +8,13 @@
 LetterTable letterTable;
 ActiveList activeList;
 
-namespace {
-
-// Fills the entries from position `next` on with the characters first..last; pictureFormat takes
-// the path separator and the character. Returns the position after the last one filled.
-int FillRun(int next, char first, char last, const char* pictureFormat) {
-    for (char c = first; c <= last; ++c, ++next) {
-        LetterEntry& entry = letterTable.entries[next];
+int BuildLetterTable() {
+    for (int position = 0; position < kLetterCount; ++position) {
+        const char c = kLetterOrder[position];
+        // A small letter's picture carries an "s", apart from its capital's where case is ignored.
+        const char* pictureFormat =
+            position < kFirstSmallLetter ? "letters%c%c.bmp" : "letters%c%cs.bmp";
+        LetterEntry& entry = letterTable.entries[position];
         entry.wrong = 0;
         entry.correct = 0;
         entry.letter = c;
@@ -22,15 +22,6 @@ int FillRun(int next, char first, char last, const char* pictureFormat) {
         std::snprintf(entry.picture, sizeof entry.picture, pictureFormat, kPathSeparator, c);
         std::snprintf(entry.sound, sizeof entry.sound, "%c.wav", c);
     }
-    return next;
-}
-
-}  // namespace
-
-int BuildLetterTable() {
-    int next = FillRun(0, 'A', 'Z', "letters%c%c.bmp");
-    next = FillRun(next, '0', '9', "letters%c%c.bmp");
-    FillRun(next, 'a', 'z', "letters%c%cs.bmp");
     return 0;
 }
 
@@ -38,7 +29,7 @@ int BuildActiveList() {
     std::int32_t count = 0;
     for (const LetterEntry& entry : letterTable.entries) {
         if (entry.enabled == 1) {
-            activeList.slots[count++] = entry;
+            activeList.entries[count++] = entry;
         }
     }
     activeList.count = count;

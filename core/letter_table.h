@@ -3,9 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 constexpr int kLetterCount = 62;
+constexpr int kFirstDigit = 26;        // positions from here on hold '0' to '9'
 constexpr int kFirstSmallLetter = 36;  // positions from here on hold 'a' to 'z'
+
+// The drill's characters by table position.
+inline constexpr std::string_view kLetterOrder =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+static_assert(kLetterOrder.size() == kLetterCount && kLetterOrder[kFirstDigit] == '0' &&
+              kLetterOrder[kFirstSmallLetter] == 'a');
 
 struct LetterEntry {
     char letter;
@@ -16,15 +24,15 @@ struct LetterEntry {
     std::int32_t correct;
 };
 
-// Positions 0-25 'A'-'Z', 26-35 '0'-'9', 36-61 'a'-'z'.
+// One entry for each character of kLetterOrder, at its position.
 struct LetterTable {
     LetterEntry entries[kLetterCount];
 };
 
-// Slots 0..count-1 are copies of the enabled entries in table order; later slots keep whatever an
+// Slots 0..count-1 hold copies of the enabled entries in table order; later slots keep whatever an
 // earlier build left there.
 struct ActiveList {
-    LetterEntry slots[kLetterCount];
+    LetterEntry entries[kLetterCount];
     std::int32_t count;
 };
 

@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <iterator>
 
+#include "calendar.h"
+#include "report_format.h"
 #include "wrap_int32.h"
 
 namespace {
 
-constexpr std::string_view kBlockStart = "Dudevar Report ";
-constexpr std::string_view kColumnHeading = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct";
-constexpr std::size_t kDateLength = 24;  // "Tue Mar 05 09:07:02 2013"
 // Longer lines are neither headings nor character lines, so only this much of a line is kept.
 constexpr std::size_t kLongestLine = 120;
 constexpr std::int64_t kLargestCount = 0xFFFFFFFF;
@@ -33,26 +32,11 @@ bool IsDrillCharacter(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 // Index of the three letters at text in names, or -1.
-int NameIndex(std::string_view text, const std::string_view* names, int count) {
-    const auto found = std::find(names, names + count, text.substr(0, 3));
-    return found == names + count ? -1 : static_cast<int>(found - names);
+template <std::size_t N>
+int NameIndex(std::string_view text, const char* const (&names)[N]) {
+    const auto found = std::find(std::begin(names), std::end(names), text.substr(0, 3));
+    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
 }
 
 // The two-digit field at text (the first digit may be a blank), or -1.
@@ -67,16 +51,12 @@ int TwoDigits(std::string_view text) {
 // "Tue Mar 05 09:07:02 2013" as local seconds; false when it is not that form or not a real
 // date, the weekday included.
 bool ParseDate(std::string_view text, std::int64_t& localTime) {
-    static constexpr std::string_view kWeekdays[] = {"Sun", "Mon", "Tue", "Wed",
-                                                     "Thu", "Fri", "Sat"};
-    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (text.size() != kDateLength || text[3] != ' ' || text[7] != ' ' || text[10] != ' ' ||
         text[13] != ':' || text[16] != ':' || text[19] != ' ') {
         return false;
     }
-    const int weekday = NameIndex(text.substr(0, 3), kWeekdays, 7);
-    const int month = NameIndex(text.substr(4, 3), kMonths, 12) + 1;
+    const int weekday = NameIndex(text.substr(0, 3), kWeekdayNames);
+    const int month = NameIndex(text.substr(4, 3), kMonthNames) + 1;
     const int day = TwoDigits(text.substr(8, 2));
     const int hour = TwoDigits(text.substr(11, 2));
     const int minute = TwoDigits(text.substr(14, 2));
@@ -93,7 +73,7 @@ bool ParseDate(std::string_view text, std::int64_t& localTime) {
         return false;
     }
     const std::int64_t days = DaysFromCivil(year, month, day);
-    if ((days % 7 + 11) % 7 != weekday) {  // 1970-01-01 was a Thursday
+    if (WeekdayOf(days) != weekday) {
         return false;
     }
     localTime = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
@@ -332,30 +312,4 @@ ReportReading MergeReadings(std::vector<ReportReading> readings) {
     std::stable_sort(merged.sessions.begin(), merged.sessions.end(),
                      [](const Session& a, const Session& b) { return a.localTime < b.localTime; });
     return merged;
-}
-
-std::int64_t LocalDay(std::int64_t localTime) {
-    return (localTime >= 0 ? localTime : localTime - (kSecondsPerDay - 1)) / kSecondsPerDay;
-}
-
-std::string FormatLocalTime(std::int64_t localTime) {
-    // Civil date from days, the inverse of DaysFromCivil.
-    const std::int64_t days = LocalDay(localTime);
-    const std::int64_t seconds = localTime - days * kSecondsPerDay;
-    const std::int64_t shifted = days + 719468;
-    const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
-    const std::int64_t dayOfEra = shifted - era * 146097;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
-    char text[128];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
-                  static_cast<long long>(year), static_cast<long long>(month),
-                  static_cast<long long>(day), static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return text;
 }

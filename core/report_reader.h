@@ -17,7 +17,8 @@ struct CharacterCounts {
 };
 
 // One report block. The time is the writer's local time as seconds from 1970-01-01 00:00:00 of
-// that same local clock, so sessions sort and print as their blocks show them.
+// that same local clock (calendar.h's local time), so sessions sort and print as their blocks show
+// them.
 struct Session {
     std::int64_t localTime;
     std::vector<CharacterCounts> counts;  // in the block's order; characters with answers only
@@ -62,11 +63,3 @@ bool ReadReportFile(const std::string& path, ReportReading& reading);
 // Sessions of several readings in one list ordered by time (stable for equal times), with the
 // unreadable blocks added up.
 ReportReading MergeReadings(std::vector<ReportReading> readings);
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-// The day of a session time, counted from 1970-01-01 as day 0; earlier times give negative days.
-std::int64_t LocalDay(std::int64_t localTime);
-
-// "2013-03-05 09:07:02" for a session time.
-std::string FormatLocalTime(std::int64_t localTime);

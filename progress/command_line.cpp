@@ -15,15 +15,16 @@ constexpr char kUsage[] =
     "usage: dudevar-progress [--summary [FILE...] | --practise [--below PERCENT] "
     "[--sessions N]]";
 
-// A whole number from first to last inclusive, or nothing.
-std::optional<int> NumberIn(const std::string& text, int first, int last) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < first ||
-        number > last) {
-        return std::nullopt;
+// Reads the option's value, text, into number: a whole number from 1 to most.
+Outcome TakeNumber(const std::string& option, const std::string& text, int most, int& number) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > most) {
+        return Outcome::Failure(option + " takes a whole number from 1 to " + std::to_string(most) +
+                                ", not " + text);
     }
-    return number;
+    number = value;
+    return {};
 }
 
 int Fail(std::ostream& err, const std::string& message, int status) {
@@ -34,9 +35,9 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 // Reads the files, or the existing default ones when none is named; false after reporting.
 bool ReadSessions(const std::vector<std::string>& files, ReportReading& reading,
                   std::ostream& err) {
-    std::string error;
-    if (!ReadReportFiles(files.empty() ? ExistingReportPaths() : files, reading, error)) {
-        Fail(err, error, 1);
+    const Outcome read = ReadReportFiles(files.empty() ? ExistingReportPaths() : files, reading);
+    if (!read.Worked()) {
+        Fail(err, read.Message(), 1);
         return false;
     }
     if (reading.unreadableBlocks > 0) {
@@ -65,9 +66,9 @@ int Practise(int belowPercent, int sessions, std::ostream& out, std::ostream& er
         out << NoneBelowText(belowPercent, sessions, "nothing was stored") << "\n";
         return 0;
     }
-    const LONG stored = StorePracticeSet(chosen);
-    if (stored != ERROR_SUCCESS) {
-        return Fail(err, StoreFailureText(stored), 1);
+    const Outcome stored = StorePracticeSet(chosen);
+    if (!stored.Worked()) {
+        return Fail(err, stored.Message(), 1);
     }
     out << CharacterList(chosen) << "\n";
     return 0;
@@ -105,15 +106,12 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
         if ((!isBelow && option != "--sessions") || i + 1 == arguments.size()) {
             return Fail(err, "unexpected " + option + "; " + kUsage, 2);
         }
-        const int most = isBelow ? kMostBelowPercent : kMostPracticeSessions;
-        const std::optional<int> number = NumberIn(arguments[i + 1], 1, most);
-        if (!number) {
-            return Fail(err,
-                        option + " takes a whole number from 1 to " + std::to_string(most) +
-                            ", not " + arguments[i + 1],
-                        2);
+        const Outcome taken = TakeNumber(option, arguments[i + 1],
+                                         isBelow ? kMostBelowPercent : kMostPracticeSessions,
+                                         isBelow ? belowPercent : sessions);
+        if (!taken.Worked()) {
+            return Fail(err, taken.Message(), 2);
         }
-        (isBelow ? belowPercent : sessions) = *number;
     }
     return Practise(belowPercent, sessions, out, err);
 }

@@ -10,6 +10,6 @@
 // Runs "--summary [FILE...]" or "--practise [--below PERCENT] [--sessions N]" (arguments without
 // the program's name) and returns the exit status: 0 done, 1 a file or the settings could not be
 // read or written, 2 wrong arguments. Returns nothing when there are no arguments: the window is
-// wanted. Needs the letter table built.
+// wanted.
 std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err);

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "command_line.h"
-#include "letter_table.h"
 #include "progress_window.h"
 #include "report_sources.h"
 
 int main(int argc, char** argv) {
-    BuildLetterTable();
     if (const std::optional<int> status =
             RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
         return *status;
@@ -25,9 +23,8 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> paths = ExistingReportPaths();
     ReportReading reading;
-    std::string error;
-    ReadReportFiles(paths, reading, error);
-    ProgressWindow window(std::move(reading), paths, error);
+    const Outcome read = ReadReportFiles(paths, reading);
+    ProgressWindow window(std::move(reading), paths, read.Message());
     window.show();
     return application.exec();
 }

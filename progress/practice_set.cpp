@@ -2,12 +2,13 @@
 #include "practice_set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "letter_table.h"
 #include "settings_store.h"
 
 std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, int sessions) {
-    const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(0, sessions);
+    const std::array<Answers, kLetterCount> latest = progress.LatestAnswers(sessions);
     std::vector<char> chosen;
     for (int position = 0; position < kLetterCount; ++position) {
         if (latest[position].Below(belowPercent)) {
@@ -22,31 +23,14 @@ std::string NoneBelowText(int belowPercent, int sessions, std::string_view outco
            std::to_string(sessions) + " sessions, so " + std::string(outcome) + ".";
 }
 
-LONG StorePracticeSet(const std::vector<char>& characters) {
-    for (LetterEntry& entry : letterTable.entries) {
-        entry.enabled =
-            std::find(characters.begin(), characters.end(), entry.letter) != characters.end();
+Outcome StorePracticeSet(const std::vector<char>& characters) {
+    EnabledFlags flags;
+    for (int position = 0; position < kLetterCount; ++position) {
+        flags[position] = std::find(characters.begin(), characters.end(), kLetterOrder[position]) !=
+                          characters.end();
     }
-    return SaveEnabledFlags();
-}
-
-std::string StoreFailureText(LONG result) {
-    const std::string hive = UserHivePath();
-    switch (result) {
-        case ERROR_FILE_NOT_FOUND:
-            return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
-                   " in " + MachineHivePath() + " or " + hive +
-                   " (tools/create-settings-key.sh makes it), so nothing was stored.";
-        case ERROR_BADDB:
-            return "The settings file " + hive +
-                   " cannot be read as a registry file, so nothing was stored.";
-        case ERROR_ACCESS_DENIED:
-            return "The settings file " + hive +
-                   " may not be changed by this user, so nothing was stored.";
-        default:
-            return "The settings file " + hive + " could not be written (error " +
-                   std::to_string(result) + "), so nothing was stored.";
-    }
+    std::string nothingStored = SaveEnabledFlags(flags);
+    return nothingStored.empty() ? Outcome() : Outcome::Failure(std::move(nothingStored));
 }
 
 std::string CharacterList(const std::vector<char>& characters) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "outcome.h"
 #include "progress.h"
-#include "registry.h"
 
 constexpr int kDefaultBelowPercent = 80;
 constexpr int kMostBelowPercent = 100;
@@ -22,11 +22,9 @@ std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, 
 std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome);
 
 // Makes exactly these characters the drill's enabled set in the settings key, leaving its other
-// values alone; the result is SaveEnabledFlags'. Needs the letter table built.
-LONG StorePracticeSet(const std::vector<char>& characters);
-
-// Why a store failed, as one sentence that ends with "nothing was stored.".
-std::string StoreFailureText(LONG result);
+// values alone. On failure nothing is stored, and the message is one sentence that ends with
+// "nothing was stored.".
+Outcome StorePracticeSet(const std::vector<char>& characters);
 
 // "A K g".
 std::string CharacterList(const std::vector<char>& characters);

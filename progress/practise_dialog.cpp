@@ -61,10 +61,9 @@ void PractiseDialog::Choose() {
 }
 
 void PractiseDialog::Store() {
-    const LONG stored = StorePracticeSet(chosen_);
-    if (stored != ERROR_SUCCESS) {
-        QMessageBox::warning(this, "Practise these",
-                             QString::fromStdString(StoreFailureText(stored)));
+    const Outcome stored = StorePracticeSet(chosen_);
+    if (!stored.Worked()) {
+        QMessageBox::warning(this, "Practise these", QString::fromStdString(stored.Message()));
         return;
     }
     accept();

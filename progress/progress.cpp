@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "calendar.h"
+
 namespace {
 
 // One point per session, or per day, of the answers that answersOf picks from each session.
@@ -57,7 +59,7 @@ void Answers::Add(std::uint64_t moreRight, std::uint64_t moreWrong) {
 Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions)) {
     positions_.fill(-1);
     for (int position = 0; position < kLetterCount; ++position) {
-        characters_[position].letter = letterTable.entries[position].letter;
+        characters_[position].letter = kLetterOrder[position];
         positions_[static_cast<unsigned char>(characters_[position].letter)] = position;
     }
     // Latest sessions first, so each character's first session met is its latest.
@@ -83,7 +85,7 @@ Progress::Progress(std::vector<Session> sessions) : sessions_(std::move(sessions
     }
 }
 
-std::array<Answers, kLetterCount> Progress::LatestAnswers(int skip, int sessions) const {
+std::array<Answers, kLetterCount> Progress::LatestAnswers(int sessions) const {
     std::array<Answers, kLetterCount> answers;
     std::array<int, kLetterCount> seen{};
     for (auto session = sessions_.rbegin(); session != sessions_.rend(); ++session) {
@@ -93,7 +95,7 @@ std::array<Answers, kLetterCount> Progress::LatestAnswers(int skip, int sessions
                 continue;
             }
             const int later = seen[position]++;  // its sessions after this one
-            if (later >= skip && later < skip + sessions) {
+            if (later < sessions) {
                 answers[position].Add(counts.right, counts.wrong);
             }
         }

@@ -46,17 +46,16 @@ struct PercentPoint {
 
 class Progress {
   public:
-    // Needs the letter table built: its order is the order of the characters here.
     explicit Progress(std::vector<Session> sessions);
 
     const std::vector<Session>& Sessions() const { return sessions_; }
-    // The 62 characters in the letter table's order.
+    // The 62 characters in the letter table's order, kLetterOrder.
     const std::array<CharacterFigures, kLetterCount>& Characters() const { return characters_; }
     // The table position of a drill character, or -1.
     int Position(char letter) const { return positions_[static_cast<unsigned char>(letter)]; }
 
-    // Per character, its answers in its latest sessions after skipping the `skip` latest.
-    std::array<Answers, kLetterCount> LatestAnswers(int skip, int sessions) const;
+    // Per character, its answers in its latest `sessions` sessions.
+    std::array<Answers, kLetterCount> LatestAnswers(int sessions) const;
 
     // The change in whole percent points from the sessions before the latest ones to the latest
     // ones (recent against before), when both have answers.

@@ -8,6 +8,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include "calendar.h"
+
 namespace {
 
 constexpr std::size_t kMostSessionPoints = 400;

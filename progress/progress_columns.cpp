@@ -1,6 +1,8 @@
 // Cell texts of the per-character table, the tab-separated summary and the CSV export.
 #include "progress_columns.h"
 
+#include "calendar.h"
+
 namespace {
 
 std::string PercentText(const Answers& answers) {

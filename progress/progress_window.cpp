@@ -35,6 +35,19 @@ constexpr Qt::SortOrder kFirstOrder[kColumnCount] = {
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder, Qt::DescendingOrder,
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder};
 
+// Why there are no figures: the files could not be read, every block in them was unreadable, or
+// there is no report at all.
+QString EmptyPageText(const std::string& error, std::int64_t unreadableBlocks) {
+    if (!error.empty()) {
+        return QString::fromStdString("The report could not be read: " + error + ".");
+    }
+    if (unreadableBlocks > 0) {
+        return QString::fromStdString(UnreadableBlocksText(unreadableBlocks) + ".");
+    }
+    return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
+        .arg(QString::fromStdString(InstallReportPath()));
+}
+
 QString JoinPaths(const std::vector<std::string>& paths) {
     QStringList list;
     for (const std::string& path : paths) {
@@ -52,7 +65,7 @@ ProgressWindow::ProgressWindow(ReportReading reading, const std::vector<std::str
     auto* layout = new QVBoxLayout(this);
     QString status;
     if (progress_.Sessions().empty()) {
-        layout->addWidget(MakeEmptyPage(error));
+        layout->addWidget(MakeEmptyPage(EmptyPageText(error, reading.unreadableBlocks)));
     } else {
         layout->addWidget(MakeProgressPage(), 1);
         status = StatusText(paths, reading.unreadableBlocks);
@@ -64,13 +77,7 @@ ProgressWindow::ProgressWindow(ReportReading reading, const std::vector<std::str
     resize(1000, 560);
 }
 
-QWidget* ProgressWindow::MakeEmptyPage(const std::string& error) {
-    const QString text =
-        error.empty() ? QString(
-                            "There is no report yet: the drill adds one to %1 each time its clock "
-                            "runs out.")
-                            .arg(QString::fromStdString(InstallReportPath()))
-                      : QString::fromStdString("The report could not be read: " + error + ".");
+QWidget* ProgressWindow::MakeEmptyPage(const QString& text) {
     auto* explanation = new QLabel(text);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,6 @@
 // The progress view's window: the tile grid, the chart and the sortable per-character table, with
-// "Practise these" and the CSV export; with no report yet, one sentence on where reports come
-// from.
+// "Practise these" and the CSV export; without sessions to show, one sentence on why: where
+// reports come from, the file that could not be read, or the blocks that could not be read.
 #pragma once
 
 #include <QWidget>
@@ -26,7 +26,7 @@ class ProgressWindow : public QWidget {
                    QWidget* parent = nullptr);
 
   private:
-    QWidget* MakeEmptyPage(const std::string& error);
+    QWidget* MakeEmptyPage(const QString& text);
     QWidget* MakeProgressPage();
     QString StatusText(const std::vector<std::string>& paths, std::int64_t unreadableBlocks) const;
     void PickCharacter(int position);

@@ -6,19 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings_record.h"
-#include "settings_store.h"
+#include "program_paths.h"
 
 // The drill's own report path: the same install, the same folder.
 std::string InstallReportPath() {
-    FindProgramPaths();
-    return settings.reportPath;
+    return FindProgramPaths().reportPath;
 }
 
 std::vector<std::string> ExistingReportPaths() {
     std::vector<std::string> paths;
-    FindProgramPaths();
-    for (const std::string& path : {settings.reportPath, settings.userReportPath}) {
+    const ProgramPaths program = FindProgramPaths();
+    for (const std::string& path : {program.reportPath, program.userReportPath}) {
         std::error_code error;
         if (path.empty() || !std::filesystem::exists(path, error)) {
             continue;
@@ -31,19 +29,17 @@ std::vector<std::string> ExistingReportPaths() {
     return paths;
 }
 
-bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
-                     std::string& error) {
+Outcome ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading) {
     std::vector<ReportReading> readings(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         errno = 0;
         if (!ReadReportFile(paths[i], readings[i])) {
-            error = "cannot read " + paths[i] + ": " +
-                    (errno != 0 ? std::strerror(errno) : "read error");
-            return false;
+            return Outcome::Failure("cannot read " + paths[i] + ": " +
+                                    (errno != 0 ? std::strerror(errno) : "read error"));
         }
     }
     reading = MergeReadings(std::move(readings));
-    return true;
+    return {};
 }
 
 std::string UnreadableBlocksText(std::int64_t blocks) {

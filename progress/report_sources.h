@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
 #include "report_reader.h"
 
 // "report.txt" in the folder above the program's own folder, where the drill installed beside
@@ -15,10 +16,9 @@ std::string InstallReportPath();
 // install's cannot be written) that exist, each file once.
 std::vector<std::string> ExistingReportPaths();
 
-// Reads and merges the files. On the first that cannot be read, returns false with error set to
-// "cannot read PATH: REASON".
-bool ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading,
-                     std::string& error);
+// Reads and merges the files into reading. The first that cannot be read stops it, with the
+// message "cannot read PATH: REASON".
+Outcome ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading);
 
 // "2 report blocks could not be read and were left out", without a full stop.
 std::string UnreadableBlocksText(std::int64_t blocks);

@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "practice_set.h"
+
 namespace {
 
 // Rows of 13: A-M, N-Z, 0-9, a-m, n-z.
 constexpr int kColumns = 13;
 constexpr int kRows = 5;
-constexpr int kFirstDigit = 26;
 
 int RowOf(int position) {
     if (position < kFirstDigit) {
@@ -90,11 +91,15 @@ QColor TileGrid::TileColour(const CharacterFigures& figures) const {
     if (figures.recent.Total() == 0) {
         return QColor(205, 205, 205);
     }
-    // Red at 0 %, orange at 40 %, yellow at 80 %, green at 100 %: the usual threshold is where
-    // green starts.
+    // From red at 0 % through orange to yellow at the usual threshold, where green starts, and on
+    // to green at 100 %.
+    constexpr double kYellow = 60;
     const double percent = 100.0 * static_cast<double>(figures.recent.right) /
                            static_cast<double>(figures.recent.Total());
-    const double hue = percent < 80 ? percent * 0.75 : 60 + (percent - 80) * 3;
+    const double hue =
+        percent < kDefaultBelowPercent
+            ? percent * (kYellow / kDefaultBelowPercent)
+            : kYellow + (percent - kDefaultBelowPercent) * (kYellow / (100 - kDefaultBelowPercent));
     return QColor::fromHsv(static_cast<int>(hue), 150, 245);
 }
 
@@ -148,8 +153,7 @@ void TileGrid::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.setFont(letterFont);
         const QRect letterArea = tile.adjusted(0, 0, 0, -tile.height() / 4);
-        painter.drawText(letterArea, Qt::AlignCenter,
-                         QString(letterTable.entries[position].letter));
+        painter.drawText(letterArea, Qt::AlignCenter, QString(figures.letter));
         if (figures.recent.Total() > 0) {
             painter.setFont(percentFont);
             painter.drawText(tile.adjusted(0, tile.height() * 2 / 3, 0, 0), Qt::AlignCenter,

@@ -1,26 +1,24 @@
 // The settings' registry key: LoadSettings and SaveSettings step by step, over the platform's
-// registry and executable-path calls.
+// registry calls.
 #include "settings_store.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "drill_engine.h"
 #include "letter_table.h"
-#include "module_path.h"
-#include "path_separator.h"
+#include "program_paths.h"
 #include "registry.h"
 #include "settings_record.h"
-#include "user_folders.h"
 
 // REG_DWORD data is little-endian, and the integers are read and written in place as held.
 static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr DWORD kHostPathLimit = 4096;           // bytes of the longest path the host allows
 constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
 LONG OpenSettingsKey(HKEY* key) {
@@ -30,7 +28,7 @@ LONG OpenSettingsKey(HKEY* key) {
 // "A" to "Z" and "0" to "9" for the first 36 table entries, "as" to "zs" for the small letters.
 void ValueName(int position, char (&name)[3]) {
     const char* format = position < kFirstSmallLetter ? "%c" : "%cs";
-    std::snprintf(name, sizeof name, format, letterTable.entries[position].letter);
+    std::snprintf(name, sizeof name, format, kLetterOrder[position]);
 }
 
 // Reads a value into place; a missing value, or one longer than 4 bytes, gives the default.
@@ -46,49 +44,47 @@ void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
 }
 
-void WriteEnabledFlags(HKEY key) {
+// Writes the 62 character values in table order, each holding flagAt(position).
+template <typename FlagAt>
+void WriteEnabledFlags(HKEY key, FlagAt flagAt) {
     for (int position = 0; position < kLetterCount; ++position) {
         char name[3];
         ValueName(position, name);
-        WriteNumber(key, name, letterTable.entries[position].enabled);
+        WriteNumber(key, name, flagAt(position));
+    }
+}
+
+// The registry's error for a save that stored nothing, as the sentence the user reads.
+std::string NothingStoredText(LONG error) {
+    const std::string hive = UserHivePath();
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+            return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
+                   " in " + MachineHivePath() + " or " + hive +
+                   " (tools/create-settings-key.sh makes it), so nothing was stored.";
+        case ERROR_BADDB:
+            return "The settings file " + hive +
+                   " cannot be read as a registry file, so nothing was stored.";
+        case ERROR_ACCESS_DENIED:
+            return "The settings file " + hive +
+                   " may not be changed by this user, so nothing was stored.";
+        default:
+            return "The settings file " + hive + " could not be written (error " +
+                   std::to_string(error) + "), so nothing was stored.";
     }
 }
 
 }  // namespace
-
-void FindProgramPaths() {
-    const std::string userData = UserDataFolder();
-    settings.userReportPath = userData.empty() ? "" : userData + kPathSeparator + "report.txt";
-    char path[kHostPathLimit];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length == sizeof path) {
-        settings.appFolder.clear();
-        settings.reportPath.clear();
-        return;
-    }
-    PathRemoveFileSpecA(path);
-    settings.appFolder = path;
-    FormReportPath();
-}
-
-void FormReportPath() {
-    std::string folder = settings.appFolder;
-    std::size_t separator = folder.rfind('/');
-    if (separator == std::string::npos) {
-        separator = folder.rfind('\\');
-    }
-    if (separator != std::string::npos) {
-        folder.resize(separator);
-    }
-    settings.reportPath = folder + kPathSeparator + "report.txt";
-}
 
 int LoadSettings() {
     HKEY key;
     if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
         return -1;
     }
-    FindProgramPaths();
+    ProgramPaths paths = FindProgramPaths();
+    settings.appFolder = std::move(paths.appFolder);
+    settings.reportPath = std::move(paths.reportPath);
+    settings.userReportPath = std::move(paths.userReportPath);
     ReadNumber(key, "PICTURE", settings.pictureOn, 1);
     ReadNumber(key, "SOUND", settings.soundOn, 1);
     ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
@@ -120,17 +116,18 @@ int SaveSettings() {
     WriteNumber(key, "SOUND", settings.soundOn);
     WriteNumber(key, "USE_TIMER", settings.useTimer);
     WriteNumber(key, "MAX_TIMER", settings.maxTimer);
-    WriteEnabledFlags(key);
+    WriteEnabledFlags(key, [](int position) { return letterTable.entries[position].enabled; });
     // The close is what writes the hive: a close that could not write it is a failed save.
     return RegCloseKey(key) == ERROR_SUCCESS ? 0 : -1;
 }
 
-LONG SaveEnabledFlags() {
+std::string SaveEnabledFlags(const EnabledFlags& flags) {
     HKEY key;
     const LONG opened = OpenSettingsKey(&key);
     if (opened != ERROR_SUCCESS) {
-        return opened;
+        return NothingStoredText(opened);
     }
-    WriteEnabledFlags(key);
-    return RegCloseKey(key);
+    WriteEnabledFlags(key, [&flags](int position) { return flags[position]; });
+    const LONG closed = RegCloseKey(key);
+    return closed == ERROR_SUCCESS ? "" : NothingStoredText(closed);
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "letter_table.h"
 #include "progress_window.h"
 #include "report_sources.h"
 
@@ -46,17 +45,16 @@ class FirstPaint : public QObject {
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
-    BuildLetterTable();
     QApplication application(argc, argv);
     const std::vector<std::string> paths(argv + 1, argv + argc);
     ReportReading reading;
-    std::string error;
-    if (!ReadReportFiles(paths, reading, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const Outcome read = ReadReportFiles(paths, reading);
+    if (!read.Worked()) {
+        std::fprintf(stderr, "%s\n", read.Message().c_str());
         return 1;
     }
     const qint64 readMilliseconds = clock.elapsed();
-    ProgressWindow window(std::move(reading), paths, error);
+    ProgressWindow window(std::move(reading), paths, "");
     FirstPaint firstPaint(clock, readMilliseconds);
     window.installEventFilter(&firstPaint);
     window.show();

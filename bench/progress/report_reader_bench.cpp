@@ -34,7 +34,7 @@ void WriteReport(const std::string& path) {
                 LetterEntry entry = letterTable.entries[position];
                 entry.correct = std::uniform_int_distribution(0, 6)(random);
                 entry.wrong = std::uniform_int_distribution(0, 3)(random);
-                list.slots[list.count++] = entry;
+                list.entries[list.count++] = entry;
             }
         }
         WriteDrillReport(list, path, "", when);

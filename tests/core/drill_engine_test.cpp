@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drill_records.h"
 #include "letter_table.h"
 #include "random15.h"
 #include "settings_record.h"
@@ -43,10 +44,7 @@ class DrillEngineTest : public ::testing::Test {
     RecordingView view;
 
     void SetUp() override {
-        letterTable = LetterTable{};
-        activeList = ActiveList{};
-        settings = Settings{};
-        drillEngine = DrillEngine{};
+        ResetDrillRecords();
         settings.appFolder = "/app";
         BuildLetterTable();
         SeedRandom(1);
@@ -71,7 +69,7 @@ class DrillEngineTest : public ::testing::Test {
         return view.requests;
     }
 
-    LetterEntry& Shown() { return activeList.slots[drillEngine.current]; }
+    LetterEntry& Shown() { return activeList.entries[drillEngine.current]; }
 };
 
 TEST_F(DrillEngineTest, BeginShowsTheCharacterAndStartsItsSound) {
@@ -217,7 +215,7 @@ TEST_F(DrillEngineTest, JudgesTheFirstCharacterIgnoringLetterCase) {
         UseLetters(std::string(1, c.shown));
         drillEngine.current = 0;
         drillEngine.Answer(view, c.typed);
-        const LetterEntry& entry = activeList.slots[0];
+        const LetterEntry& entry = activeList.entries[0];
         EXPECT_EQ(entry.correct, c.right ? 1 : 0) << c.shown << " typed \"" << c.typed << '"';
         EXPECT_EQ(entry.wrong, c.right ? 0 : 1) << c.shown << " typed \"" << c.typed << '"';
     }
@@ -240,8 +238,8 @@ TEST_F(DrillEngineTest, EmptyListShowsBlankPlaysNothingAndCountsNothing) {
     drillEngine.Answer(view, "A");
     EXPECT_THAT(view.requests, ElementsAre("tick 1000", "clear"));
     EXPECT_EQ(drillEngine.remaining, 9);
-    EXPECT_EQ(activeList.slots[0].correct, 0);
-    EXPECT_EQ(activeList.slots[0].wrong, 0);
+    EXPECT_EQ(activeList.entries[0].correct, 0);
+    EXPECT_EQ(activeList.entries[0].wrong, 0);
 }
 
 TEST_F(DrillEngineTest, RedrawAfterRebuildShowsACharacterOfTheNewList) {
@@ -276,8 +274,8 @@ TEST_F(DrillEngineTest, PositionBeyondARebuiltListIsNeverJudgedOrShown) {
     Tick();
     EXPECT_THAT(view.requests, ElementsAre("tick 1000", "clear", "tick 1000"));
     EXPECT_EQ(drillEngine.PicturePath(), "/app/blank.bmp");
-    EXPECT_EQ(activeList.slots[20].correct, 0);
-    EXPECT_EQ(activeList.slots[20].wrong, 0);
+    EXPECT_EQ(activeList.entries[20].correct, 0);
+    EXPECT_EQ(activeList.entries[20].wrong, 0);
 }
 
 TEST_F(DrillEngineTest, PickNextStaysInsideTheListAndCoversIt) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "drill_records.h"
+
 namespace {
 
 class LetterTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        letterTable = LetterTable{};
-        activeList = ActiveList{};
+        ResetDrillRecords();
         ASSERT_EQ(BuildLetterTable(), 0);
     }
 
@@ -25,7 +26,7 @@ class LetterTableTest : public ::testing::Test {
     static std::string ActiveLetters() {
         std::string letters;
         for (int i = 0; i < activeList.count; ++i) {
-            letters += activeList.slots[i].letter;
+            letters += activeList.entries[i].letter;
         }
         return letters;
     }
@@ -83,7 +84,7 @@ TEST_F(LetterTableTest, ActiveSlotsAreFullCopiesOfTheEntries) {
     EnableOnly("q");
     BuildActiveList();
     letterTable.entries[36 + 'q' - 'a'].enabled = 0;
-    const LetterEntry& slot = activeList.slots[0];
+    const LetterEntry& slot = activeList.entries[0];
     EXPECT_EQ(slot.letter, 'q');
     EXPECT_STREQ(slot.picture, "letters/qs.bmp");
     EXPECT_STREQ(slot.sound, "q.wav");
@@ -94,28 +95,28 @@ TEST_F(LetterTableTest, RebuildZeroesCountsAndLeavesSlotsPastCountAlone) {
     EnableOnly("ABCDEFGHIJ");
     BuildActiveList();
     for (int i = 0; i < 10; ++i) {
-        activeList.slots[i].correct = i + 1;
-        activeList.slots[i].wrong = 2 * i;
+        activeList.entries[i].correct = i + 1;
+        activeList.entries[i].wrong = 2 * i;
     }
 
     EnableOnly("ABJ");
     BuildActiveList();
     ASSERT_EQ(ActiveLetters(), "ABJ");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(activeList.slots[i].correct, 0);
-        EXPECT_EQ(activeList.slots[i].wrong, 0);
+        EXPECT_EQ(activeList.entries[i].correct, 0);
+        EXPECT_EQ(activeList.entries[i].wrong, 0);
     }
     for (int i = 3; i < 10; ++i) {
-        EXPECT_EQ(activeList.slots[i].letter, 'A' + i);
-        EXPECT_EQ(activeList.slots[i].correct, i + 1);
-        EXPECT_EQ(activeList.slots[i].wrong, 2 * i);
+        EXPECT_EQ(activeList.entries[i].letter, 'A' + i);
+        EXPECT_EQ(activeList.entries[i].correct, i + 1);
+        EXPECT_EQ(activeList.entries[i].wrong, 2 * i);
     }
 
     EnableOnly("");
     BuildActiveList();
     EXPECT_EQ(activeList.count, 0);
-    EXPECT_EQ(activeList.slots[0].letter, 'A');
-    EXPECT_EQ(activeList.slots[9].correct, 10);
+    EXPECT_EQ(activeList.entries[0].letter, 'A');
+    EXPECT_EQ(activeList.entries[9].correct, 10);
 }
 
 }  // namespace

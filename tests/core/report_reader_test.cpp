@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "drill_report.h"
 #include "report_builders.h"
 
@@ -234,13 +235,6 @@ TEST(ReportReaderTest, PiecesOfAnySizeReadAsTheWholeText) {
         }
         EXPECT_EQ(Describe(reader.Finish()), whole) << "pieces of " << size;
     }
-}
-
-TEST(ReportReaderTest, FormatsTimesAcrossTheCalendar) {
-    EXPECT_EQ(FormatLocalTime(0), "1970-01-01 00:00:00");
-    EXPECT_EQ(FormatLocalTime(-1), "1969-12-31 23:59:59");
-    EXPECT_EQ(FormatLocalTime(951782400), "2000-02-29 00:00:00");
-    EXPECT_EQ(FormatLocalTime(253402300799), "9999-12-31 23:59:59");
 }
 
 }  // namespace

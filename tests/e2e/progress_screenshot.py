@@ -11,7 +11,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import XServer
+from x_server import XServer
 from progress_view import ProgressView, environment
 from report_samples import weeks_of_sessions
 

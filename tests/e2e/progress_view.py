@@ -4,8 +4,8 @@
 import subprocess
 from pathlib import Path
 
-from harness import (WAIT_SECONDS, process_windows, save_window_screenshot, wait_for,
-                     window_geometry, window_name)
+from x_server import (WAIT_SECONDS, process_windows, save_window_screenshot, wait_for,
+                      window_geometry, window_name)
 
 CAPTION = "dudevar progress"
 

@@ -11,8 +11,9 @@ written to OUTPUT_DIR.
 import sys
 from pathlib import Path
 
-from harness import (ABOUT_BOX, MAIN, MY_ABOUT, REPORT, SETUP, Program, XServer,
-                     characters_only)
+from installed_program import Program, characters_only
+from templates import ABOUT_BOX, MAIN, MY_ABOUT, REPORT, SETUP
+from x_server import XServer
 
 
 def save_screenshots(install_dir, output_dir):

@@ -8,8 +8,10 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
-                     report_blocks, wait_for, wav_samples, image_pixels)
+from installed_program import (ProgramTestCase, characters_only, hive_numbers, report_blocks,
+                               wav_samples)
+from templates import MAIN, REPORT, SETUP
+from x_server import image_pixels, wait_for
 
 SPOKEN = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
 

@@ -6,8 +6,9 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import (MAIN, REPORT, ProgramTestCase, characters_only, image_pixels, in_order,
-                     report_blocks, wait_for, wav_samples)
+from installed_program import ProgramTestCase, characters_only, in_order, report_blocks, wav_samples
+from templates import MAIN, REPORT
+from x_server import image_pixels, wait_for
 
 
 class MainWindowTest(ProgramTestCase):

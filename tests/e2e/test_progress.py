@@ -6,9 +6,10 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness import (CHARACTER_VALUE_NAMES, MAIN, REPORT, Program, ProgramTestCase,
-                     characters_only, hive_numbers, hive_text, image_pixels, report_blocks,
-                     wait_for)
+from installed_program import (CHARACTER_VALUE_NAMES, Program, ProgramTestCase, characters_only,
+                               hive_numbers, hive_text, report_blocks)
+from templates import MAIN, REPORT
+from x_server import image_pixels, wait_for
 from progress_view import ProgressView, environment, run_command
 
 GREY = (205, 205, 205)  # a tile never asked

@@ -2,8 +2,9 @@
 # to end; the report file's bytes are checked against the window's table.
 import unittest
 
-from harness import (ABOUT_BOX, MAIN, MY_ABOUT, REPORT, ProgramTestCase, characters_only,
-                     report_blocks, wait_for)
+from installed_program import ProgramTestCase, characters_only, report_blocks
+from templates import ABOUT_BOX, MAIN, MY_ABOUT, REPORT
+from x_server import wait_for
 
 HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 

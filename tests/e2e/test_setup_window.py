@@ -2,8 +2,9 @@
 # stores and changes nothing. The main window's own behaviour is tested in test_main_window.py.
 import unittest
 
-from harness import (MAIN, REPORT, SETUP, ProgramTestCase, characters_only, hive_numbers,
-                     report_blocks, wait_for)
+from installed_program import ProgramTestCase, characters_only, hive_numbers, report_blocks
+from templates import MAIN, REPORT, SETUP
+from x_server import wait_for
 
 
 class SetupWindowTest(ProgramTestCase):

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "calendar.h"
 #include "report_reader.h"
 
 namespace {

@@ -12,8 +12,9 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from harness import (MAIN, Program, XServer, characters_only, image_pixels,  # noqa: E402
-                     wait_for)
+from installed_program import Program, characters_only  # noqa: E402
+from templates import MAIN  # noqa: E402
+from x_server import XServer, image_pixels, wait_for  # noqa: E402
 
 BUILD_DIR = Path(os.environ["DUDEVAR_BUILD_DIR"])
 STAGE = Path(os.environ["DUDEVAR_STAGE"])

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "letter_table.h"
 #include "report_builders.h"
 #include "temp_hive.h"
 
@@ -37,7 +36,6 @@ class CommandLine : public ::testing::Test {
     std::filesystem::path data;
 
     void SetUp() override {
-        BuildLetterTable();
         char pattern[] = "/tmp/dudevar-progress-data-XXXXXX";
         data = mkdtemp(pattern);
         std::filesystem::create_directory(data / "dudevar");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "letter_table.h"
 #include "practice_set.h"
 #include "progress.h"
 #include "progress_columns.h"
@@ -31,10 +32,7 @@ std::vector<Session> SixSessions() {
     };
 }
 
-class ProgressFigures : public ::testing::Test {
-  protected:
-    void SetUp() override { BuildLetterTable(); }
-};
+using ProgressFigures = ::testing::Test;
 
 TEST_F(ProgressFigures, CharactersHaveTotalsLatestSessionsAndChange) {
     const Progress progress(SixSessions());
@@ -56,6 +54,21 @@ TEST_F(ProgressFigures, CharactersHaveTotalsLatestSessionsAndChange) {
     EXPECT_EQ(Progress::Change(a), std::nullopt);  // no sessions before its latest three
     EXPECT_EQ(progress.Characters()[1].sessionsAsked, 0);
     EXPECT_EQ(progress.SessionsWithAnswers(), 6u);
+}
+
+// The figures keep the drill's order by themselves: the drill's own table is not needed.
+TEST_F(ProgressFigures, CharactersAreInTheDrillsOrderWithoutItsTable) {
+    letterTable = LetterTable{};
+    const Progress progress(SixSessions());
+    std::string letters;
+    for (const CharacterFigures& figures : progress.Characters()) {
+        letters += figures.letter;
+    }
+    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(progress.Position('7'), 33);
+    EXPECT_EQ(progress.Position('\0'), -1);
+    ASSERT_EQ(progress.Position('g'), 42);
+    EXPECT_EQ(progress.Characters()[42].sessionsAsked, 6);
 }
 
 TEST_F(ProgressFigures, LinesPerSessionAndPerDay) {

@@ -22,8 +22,6 @@ namespace {
 
 class ProgressWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { BuildLetterTable(); }
-
     // A 3/1 and g 1/2 in the first session, g 2/0 in the second.
     static ReportReading TwoSessions() {
         ReportReading reading;
@@ -83,6 +81,16 @@ TEST_F(ProgressWindowTest, WithoutReportsSaysWhereTheyComeFrom) {
               QString("There is no report yet: the drill adds one to %1 each time its clock runs "
                       "out.")
                   .arg(QString::fromStdString(InstallReportPath())));
+    EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
+}
+
+TEST_F(ProgressWindowTest, WithOnlyUnreadableBlocksSaysHowManyNotThatThereIsNone) {
+    ReportReading reading;
+    reading.unreadableBlocks = 3;
+    const auto window = Shown(std::move(reading));
+    EXPECT_EQ(Text(window.get(), "There is"), "");
+    EXPECT_EQ(Text(window.get(), "3 report"),
+              "3 report blocks could not be read and were left out.");
     EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
 }
 

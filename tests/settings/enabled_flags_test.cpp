@@ -1,17 +1,19 @@
 // Tests of SaveEnabledFlags: the 62 character values replace theirs and nothing else changes, and
-// a missing key or an unparseable hive is reported with the hive left as it was.
+// a missing key or an unusable hive is told in a sentence with the hive left as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "letter_table.h"
 #include "settings_store.h"
 #include "temp_hive.h"
 
 namespace {
+
+const std::string kNames = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
 
 TEST(SaveEnabledFlags, WritesOnlyTheCharacterValues) {
     TempHive temp;
@@ -21,16 +23,15 @@ TEST(SaveEnabledFlags, WritesOnlyTheCharacterValues) {
     temp.Write(HiveWithSettingsKey(others) +
                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR\\Extra]\r\n\"B\"=dword:00000007\r\n"
                "\r\n");
-    BuildLetterTable();
-    for (LetterEntry& entry : letterTable.entries) {
-        entry.enabled = entry.letter == 'K' || entry.letter == '7' || entry.letter == 'g';
+    EnabledFlags flags;
+    for (int position = 0; position < kLetterCount; ++position) {
+        flags[position] = std::string("K7g").find(kNames[position]) != std::string::npos;
     }
 
-    ASSERT_EQ(SaveEnabledFlags(), ERROR_SUCCESS);
+    ASSERT_EQ(SaveEnabledFlags(flags), "");
 
-    const std::string names = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
     for (int position = 0; position < kLetterCount; ++position) {
-        const std::string name = std::string(1, names[position]) + (position >= 36 ? "s" : "");
+        const std::string name = std::string(1, kNames[position]) + (position >= 36 ? "s" : "");
         const bool chosen = name == "K" || name == "7" || name == "gs";
         EXPECT_EQ(StoredNumber(temp.Path(), name), chosen ? 1 : 0) << name;
     }
@@ -44,28 +45,42 @@ TEST(SaveEnabledFlags, WritesOnlyTheCharacterValues) {
     EXPECT_NE(temp.Read()->find("\\Extra]\r\n\"B\"=dword:00000007\r\n"), std::string::npos);
 }
 
-TEST(SaveEnabledFlags, ReportsAMissingKeyOrHiveAndAnUnparseableHive) {
+TEST(SaveEnabledFlags, StoresNothingAndSaysWhyWithoutAKeyOrWithAnUnusableHive) {
     const struct {
         const char* what;
         const char* hive;  // nullptr: no hive file
-        LONG result;
+        bool noKey;        // else the hive cannot be parsed
     } cases[] = {
-        {"no hive file", nullptr, ERROR_FILE_NOT_FOUND},
-        {"no settings key", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n",
-         ERROR_FILE_NOT_FOUND},
+        {"no hive file", nullptr, true},
+        {"no settings key", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n", true},
         {"unparseable hive", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR\r\n",
-         ERROR_BADDB},
+         false},
     };
-    BuildLetterTable();
+    const EnabledFlags flags{};
     for (const auto& test : cases) {
         TempHive temp;
         if (test.hive != nullptr) {
             temp.Write(test.hive);
         }
-        EXPECT_EQ(SaveEnabledFlags(), test.result) << test.what;
+        const std::string hive = temp.Path().string();
+        EXPECT_EQ(SaveEnabledFlags(flags),
+                  test.noKey
+                      ? "There is no settings key " + std::string(kSettingsKey) + " in " +
+                            temp.MachinePath().string() + " or " + hive +
+                            " (tools/create-settings-key.sh makes it), so nothing was stored."
+                      : "The settings file " + hive +
+                            " cannot be read as a registry file, so nothing was stored.")
+            << test.what;
         EXPECT_EQ(temp.Read(), test.hive ? std::optional<std::string>(test.hive) : std::nullopt)
             << test.what;
     }
+
+    TempHive temp;
+    std::filesystem::create_directory(temp.Path());  // a hive that cannot be read or replaced
+    EXPECT_EQ(SaveEnabledFlags(flags),
+              "The settings file " + temp.Path().string() +
+                  " may not be changed by this user, so nothing was stored.");
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
 }  // namespace

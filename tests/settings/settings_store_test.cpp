@@ -3,6 +3,7 @@
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include <string>
 
 #include "drill_engine.h"
+#include "drill_records.h"
 #include "letter_table.h"
+#include "program_paths.h"
 #include "settings_record.h"
 #include "temp_hive.h"
 
@@ -57,9 +60,8 @@ class SettingsStore : public ::testing::Test {
 
     // The records as at process start, once the letter table is built.
     static void ResetRecords() {
-        settings = {};
+        ResetDrillRecords();
         BuildLetterTable();
-        drillEngine.remaining = 0;
     }
 
     TempHive temp;
@@ -209,10 +211,23 @@ TEST(FormReportPath, PutsTheReportInTheFolderAboveTheAppFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appFolder);
-        settings.appFolder = c.appFolder;
-        FormReportPath();
-        EXPECT_EQ(settings.reportPath, c.reportPath);
+        EXPECT_EQ(FormReportPath(c.appFolder), c.reportPath);
     }
+}
+
+// Finding the paths writes nothing: the progress view learns them without touching the drill's
+// settings.
+TEST(FindProgramPaths, ComeFromTheExecutableAndTheAccountsDataFolder) {
+    ResetDrillRecords();
+    setenv("XDG_DATA_HOME", "/tmp/data", 1);
+    const ProgramPaths paths = FindProgramPaths();
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(paths.appFolder, ExecutableFolder().string());
+    EXPECT_EQ(paths.reportPath, ExecutableFolder().parent_path().string() + "/report.txt");
+    EXPECT_EQ(paths.userReportPath, "/tmp/data/dudevar/report.txt");
+    EXPECT_EQ(settings.appFolder, "");
+    EXPECT_EQ(settings.reportPath, "");
+    EXPECT_EQ(settings.userReportPath, "");
 }
 
 // The paths come from the running executable: a copy of a small program that loads the

@@ -19,6 +19,7 @@
 
 #include "application.h"
 #include "drill_engine.h"
+#include "drill_records.h"
 #include "file_bytes.h"
 #include "letter_table.h"
 #include "main_window.h"
@@ -39,15 +40,14 @@ class DrillWindowTest : public testing::Test {
         UseMachineHive((root / "machine.reg").string());  // none
         std::ofstream(HivePath(), std::ios::binary) << HiveWithSettingsKey("");
 
+        ResetDrillRecords();
         BuildLetterTable();
-        settings = Settings{};
         settings.pictureOn = 1;
         settings.soundOn = 0;
         settings.useTimer = 1;
         settings.maxTimer = 300;
         settings.appFolder = (root / "app").string();
         settings.reportPath = ReportPath().string();
-        drillEngine = DrillEngine{};
         drillEngine.remaining = settings.maxTimer;
         BuildActiveList();
         setupShowing = 0;

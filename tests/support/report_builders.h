@@ -20,7 +20,7 @@ inline LetterEntry Entry(char letter, std::int32_t correct, std::int32_t wrong) 
 inline ActiveList ListOf(const std::vector<LetterEntry>& entries) {
     ActiveList list{};
     for (const LetterEntry& entry : entries) {
-        list.slots[list.count++] = entry;
+        list.entries[list.count++] = entry;
     }
     return list;
 }

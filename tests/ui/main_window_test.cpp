@@ -25,7 +25,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 int AnswerCount() {
     int count = 0;
     for (int i = 0; i < activeList.count; ++i) {
-        count += activeList.slots[i].correct + activeList.slots[i].wrong;
+        count += activeList.entries[i].correct + activeList.entries[i].wrong;
     }
     return count;
 }
@@ -33,8 +33,8 @@ int AnswerCount() {
 using MainWindowTest = DrillWindowTest;
 
 TEST_F(MainWindowTest, LongTickRunsTheEndingAgainWithOneTableOnScreenAndABlockMoreInTheFile) {
-    activeList.slots[0].correct = 3;  // A
-    activeList.slots[0].wrong = 1;
+    activeList.entries[0].correct = 3;  // A
+    activeList.entries[0].wrong = 1;
     const QString table = "Letter\t\tCorrect\t\tWrong\t\tPercent Correct\n\nA\t\t3\t\t1\t\t75\n";
 
     drillEngine.remaining = 0;
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, LongTickRunsTheEndingAgainWithOneTableOnScreenAndABlockMo
 }
 
 TEST_F(MainWindowTest, EachUserChangeOfTheAnswerBoxIsOneAnswerAndEnterIsNone) {
-    const LetterEntry& shown = activeList.slots[drillEngine.current];
+    const LetterEntry& shown = activeList.entries[drillEngine.current];
     // A wrong character: right answers would wait for their sound.
     const char wrong = shown.letter == 'z' || shown.letter == 'Z' ? 'y' : 'z';
     auto* answer = ControlWidget<QLineEdit>("IDD_MAIN", "IDC_ANSWER");

@@ -98,7 +98,7 @@ TEST_P(SetupOkTest, OkAppliesSavesRebuildsTheActiveListAndShowsACharacterOfIt) {
     std::ofstream(root / "app" / "letters" / "Q.bmp", std::ios::binary) << SolidBmp(8, 8, qColour);
     std::ofstream(root / "app" / "letters" / "7.bmp", std::ios::binary)
         << SolidBmp(8, 8, sevenColour);
-    activeList.slots[0].correct = 5;
+    activeList.entries[0].correct = 5;
 
     PressSetupButton();
     ClickSetup("IDC_CLEAR_ALL");
@@ -123,10 +123,10 @@ TEST_P(SetupOkTest, OkAppliesSavesRebuildsTheActiveListAndShowsACharacterOfIt) {
             << position;
     }
     ASSERT_EQ(activeList.count, 2);
-    EXPECT_EQ(activeList.slots[0].letter, 'Q');
-    EXPECT_EQ(activeList.slots[1].letter, '7');
+    EXPECT_EQ(activeList.entries[0].letter, 'Q');
+    EXPECT_EQ(activeList.entries[1].letter, '7');
     for (int i = 0; i < activeList.count; ++i) {
-        EXPECT_EQ(activeList.slots[i].correct + activeList.slots[i].wrong, 0);
+        EXPECT_EQ(activeList.entries[i].correct + activeList.entries[i].wrong, 0);
     }
 
     ASSERT_TRUE(drillEngine.current == 0 || drillEngine.current == 1);
@@ -263,7 +263,7 @@ TEST_F(SetupWindowTest, OkDrawsAnewOnlyWhenTheCharacterShownIsNoLongerAtItsPlace
 
 TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     settings.useTimer = 0;  // ticks leave the countdown alone
-    activeList.slots[3].wrong = 2;
+    activeList.entries[3].wrong = 2;
     const LetterTable tableBefore = letterTable;
     const Settings settingsBefore = settings;
     const ActiveList listBefore = activeList;
@@ -293,7 +293,7 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(setupShowing, 0);
         EXPECT_FALSE(DialogWidget("IDD_SETUP")->isVisible());
         ExpectSameEntries(letterTable.entries, tableBefore.entries);
-        ExpectSameEntries(activeList.slots, listBefore.slots);
+        ExpectSameEntries(activeList.entries, listBefore.entries);
         EXPECT_EQ(activeList.count, listBefore.count);
         EXPECT_EQ(settings.pictureOn, settingsBefore.pictureOn);
         EXPECT_EQ(settings.soundOn, settingsBefore.soundOn);

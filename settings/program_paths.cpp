@@ -1,0 +1,31 @@
+// The program's folder and report paths, from the platform's executable path and account folders.
+#include "program_paths.h"
+
+#include "module_path.h"
+#include "path_separator.h"
+#include "user_folders.h"
+
+ProgramPaths FindProgramPaths() {
+    ProgramPaths paths;
+    const std::string userData = UserDataFolder();
+    if (!userData.empty()) {
+        paths.userReportPath = userData + kPathSeparator + "report.txt";
+    }
+    paths.appFolder = ExecutableFolder();
+    if (!paths.appFolder.empty()) {
+        paths.reportPath = FormReportPath(paths.appFolder);
+    }
+    return paths;
+}
+
+std::string FormReportPath(const std::string& appFolder) {
+    std::string folder = appFolder;
+    std::size_t separator = folder.rfind('/');
+    if (separator == std::string::npos) {
+        separator = folder.rfind('\\');
+    }
+    if (separator != std::string::npos) {
+        folder.resize(separator);
+    }
+    return folder + kPathSeparator + "report.txt";
+}
