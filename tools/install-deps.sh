@@ -17,7 +17,8 @@ test)
               libclang-rt-14-dev llvm python3 xvfb xdotool x11-utils xclip imagemagick
               libxcb-xtest0-dev) ;;
 assets)
-    packages=(imagemagick sox flite fonts-sil-andika python3) ;;
+    packages=(imagemagick sox flite fonts-sil-andika python3 espeak-ng festival festvox-itapc16k
+              festival-czech festvox-czech-ph) ;;
 check-sounds)
     packages=(sox python3 pocketsphinx pocketsphinx-en-us) ;;
 *)
