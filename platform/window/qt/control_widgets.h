@@ -1,6 +1,7 @@
 // The toolkit widgets that carry the framework's behaviour: the dialog's top-level widget and
 // client area, the picture button, the controls built from templates, the menu bar, and the
-// filter that keeps input from disabled dialogs.
+// filter that keeps input from disabled dialogs. They reach their dialog only through the links
+// it gives them.
 #pragma once
 
 #include <QDialog>
@@ -8,18 +9,29 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <functional>
+#include <utility>
 
 #include "resource_script.h"
 #include "window_api.h"
 
-class CDialog;
+// Gives the dialog a message, as the classic window would receive it.
+using DialogSender = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
+
+// How a dialog's top-level widget reaches the dialog.
+struct DialogLinks {
+    DialogSender send;
+    // False while the dialog is disabled: it then takes no input of any kind.
+    std::function<bool()> takesInput;
+    // The system menu as a popup at this screen point.
+    std::function<void(const QPoint& where)> showSystemMenu;
+};
 
 // A dialog's top-level widget: Escape, the close box, F1 and the context menu reach the dialog
 // as the messages their classic counterparts send.
 class DialogWidget : public QDialog {
   public:
-    explicit DialogWidget(CDialog* dialog) : dialog_(dialog) {}
-    CDialog* dialog() const { return dialog_; }
+    explicit DialogWidget(DialogLinks links) : links_(std::move(links)) {}
+    bool TakesInput() const { return links_.takesInput(); }
 
   protected:
     void reject() override;
@@ -28,19 +40,20 @@ class DialogWidget : public QDialog {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    CDialog* dialog_;
+    DialogLinks links_;
 };
 
-// The client area below the menu bar; the dialog's WM_PAINT handler draws on it.
+// The client area below the menu bar; paint draws on it, as the dialog's WM_PAINT handler.
 class ClientWidget : public QWidget {
   public:
-    ClientWidget(QWidget* parent, CDialog* dialog) : QWidget(parent), dialog_(dialog) {}
+    ClientWidget(QWidget* parent, std::function<void(QPainter& painter)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    CDialog* dialog_;
+    std::function<void(QPainter& painter)> paint_;
 };
 
 // Push button that shows a bitmap centred at the bitmap's own pixel size.
@@ -56,9 +69,6 @@ class PictureButton : public QPushButton {
     QImage image_;
 };
 
-// A rectangle in dialog units, in pixels.
-QRect DialogRect(int x, int y, int width, int height);
-
 // The widget of a template's control, named after its id, placed and styled as the template says.
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client);
 
@@ -68,7 +78,7 @@ void ConnectNotifications(QWidget* control, std::function<void(UINT code)> notif
 
 // The menu bar of a menu resource; its items send their commands to the dialog. Null when there
 // is no such menu.
-QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent);
+QMenuBar* CreateMenuBar(int menuId, const DialogSender& send, QWidget* parent);
 
 // The toolkit's default style for every window, less one picture that no window shows (see the
 // source).

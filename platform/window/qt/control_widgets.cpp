@@ -12,18 +12,10 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 
-#include "dialog.h"
+#include "dialog_units.h"
 #include "resources.h"
 #include "text_bytes.h"
 #include "window_objects.h"
-#include "window_state.h"
-
-QRect DialogRect(int x, int y, int width, int height) {
-    int left = DialogUnitsToPixelsX(x);
-    int top = DialogUnitsToPixelsY(y);
-    return QRect(left, top, DialogUnitsToPixelsX(x + width) - left,
-                 DialogUnitsToPixelsY(y + height) - top);
-}
 
 namespace {
 
@@ -77,7 +69,7 @@ class DisabledWindowFilter : public QObject {
         }
         auto* widget = qobject_cast<QWidget*>(target);
         auto* dialog = widget ? dynamic_cast<DialogWidget*>(widget->window()) : nullptr;
-        if (dialog == nullptr || dialog->dialog()->IsWindowEnabled()) {
+        if (dialog == nullptr || dialog->TakesInput()) {
             return false;
         }
         // An accepted override claims the key for the widget, so no shortcut is looked up; the
@@ -177,20 +169,20 @@ QWidget* NewControlWidget(const ControlTemplate& control, QWidget* parent) {
 }  // namespace
 
 void DialogWidget::reject() {
-    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    links_.send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 // The close box and Alt+F4 arrive as the system menu's Close.
 void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (dialog_->IsWindowEnabled()) {
-        dialog_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (links_.takesInput()) {
+        links_.send(WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        dialog_->SendMessage(WM_COMMAND, ID_HELP, 0);
+        links_.send(WM_COMMAND, ID_HELP, 0);
         return;
     }
     QDialog::keyPressEvent(event);
@@ -198,16 +190,13 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 
 // The right-click menu stands in for the system menu.
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
-    WindowState::Of(dialog_)->ShowSystemMenu(event->globalPos());
+    links_.showSystemMenu(event->globalPos());
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    WindowState* state = WindowState::Of(dialog_);
-    state->painter = &painter;
-    dialog_->SendMessage(WM_PAINT);
-    state->painter = nullptr;
+    paint_(painter);
 }
 
 void PictureButton::SetImage(const QImage& image) {
@@ -251,7 +240,7 @@ void ConnectNotifications(QWidget* control, std::function<void(UINT code)> notif
     }
 }
 
-QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent) {
+QMenuBar* CreateMenuBar(int menuId, const DialogSender& send, QWidget* parent) {
     const MenuTemplate* menu = FindMenu(menuId);
     if (menu == nullptr) {
         return nullptr;
@@ -264,9 +253,9 @@ QMenuBar* CreateMenuBar(int menuId, CDialog* dialog, QWidget* parent) {
             QAction* action = drop->addAction(ToolkitText(item.text));
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
-            QObject::connect(action, &QAction::triggered, [action, dialog, item] {
+            QObject::connect(action, &QAction::triggered, [action, send, item] {
                 action->setChecked(item.checked);  // the template's check mark stays
-                dialog->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(item.command), 0), 0);
+                send(WM_COMMAND, MAKEWPARAM(WORD(item.command), 0), 0);
             });
         }
     }

@@ -1,11 +1,9 @@
-// What the layer's handles point at: loaded pictures and icons, painting contexts and menus.
+// What the layer's handles point at: loaded pictures and icons, and painting contexts.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <string>
-#include <vector>
 
 #include "window_api.h"
 
@@ -19,15 +17,6 @@ struct IconObject {
 
 struct DeviceContext {
     QPainter* painter;
-};
-
-struct MenuState {
-    struct Item {
-        UINT flags;
-        UINT_PTR id;
-        std::string text;
-    };
-    std::vector<Item> items;
 };
 
 // Icons are drawn at this size, and the system metrics give it.
