@@ -75,8 +75,9 @@ class PackageTest(unittest.TestCase):
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp(prefix="dudevar-package-"))
         cls.addClassCleanup(shutil.rmtree, cls.work)
+        # Made under the loosest umask: the package's modes must not follow the packager's.
         made = subprocess.run(["bash", str(SOURCE_DIR / "tools/package.sh"), str(cls.work)],
-                              capture_output=True, text=True)
+                              capture_output=True, text=True, preexec_fn=lambda: os.umask(0))
         if made.returncode != 0:
             raise AssertionError(f"tools/package.sh failed:\n{made.stdout[-5000:]}"
                                  f"{made.stderr[-5000:]}")
@@ -85,12 +86,13 @@ class PackageTest(unittest.TestCase):
         cls.root = cls.work / "root"
         run("dpkg-deb", "-x", str(cls.package), str(cls.root))
 
-    def entries(self):
-        """The package's files and links, by path: (permissions, owner, link target or None)."""
+    def entries(self, folders=False):
+        """The package's files and links (or its folders), by path: (permissions, owner, link
+        target or None)."""
         entries = {}
         for line in run("dpkg-deb", "-c", str(self.package)).splitlines():
             permissions, owner, _size, _date, _time, path, *link = line.split()
-            if not permissions.startswith("d"):
+            if permissions.startswith("d") == folders:
                 entries[path.removeprefix("./")] = (permissions, owner, link[1] if link else None)
         return entries
 
@@ -108,6 +110,9 @@ class PackageTest(unittest.TestCase):
             with self.subTest(path=path):
                 permissions = entries[package_place(path)][0]
                 self.assertEqual(permissions, "-rwxr-xr-x" if executable else "-rw-r--r--")
+        self.assertEqual({path: permissions for path, (permissions, _, _)
+                          in self.entries(folders=True).items()
+                          if permissions != "drwxr-xr-x"}, {})
 
     def test_control_data_names_version_dependencies_and_the_hive_as_configuration(self):
         version = run("dpkg-parsechangelog", "-l", str(SOURCE_DIR / "debian/changelog"),
