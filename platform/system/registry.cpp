@@ -208,15 +208,14 @@ void UseMachineHive(std::string path) {
     machineHiveInUse = std::move(path);
 }
 
-LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, HKEY* result) {
-    if (parent == nullptr || result == nullptr || desiredAccess != KEY_ALL_ACCESS) {
-        return ERROR_INVALID_PARAMETER;
-    }
+namespace {
+
+// RegOpenKeyExA's open, with the account's hive at userHivePath.
+LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath, HKEY* result) {
     std::string path = parent->path;
     if (subKey != nullptr && subKey[0] != '\0') {
         path = path + "\\" + subKey;
     }
-    const std::string userHivePath = UserHivePath();
     std::optional<HiveKey> userKey;
     std::optional<HiveKey> machineKey;
     HiveFailure userFailure;
@@ -245,28 +244,43 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
     return ERROR_SUCCESS;
 }
 
+// Whether the key opens, in a handle closed at once.
+bool KeyOpens(HKEY parent, const char* subKey, const std::string& userHivePath) {
+    HKEY key = nullptr;
+    if (OpenKey(parent, subKey, userHivePath, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    delete key;
+    return true;
+}
+
+}  // namespace
+
+LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, HKEY* result) {
+    if (parent == nullptr || result == nullptr || desiredAccess != KEY_ALL_ACCESS) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    return OpenKey(parent, subKey, UserHivePath(), result);
+}
+
 LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result) {
-    // A first open without the lock: where there is no key, no folder is made.
-    HKEY unlocked = nullptr;
-    if (LONG opened = RegOpenKeyExA(parent, subKey, 0, KEY_ALL_ACCESS, &unlocked);
-        opened != ERROR_SUCCESS) {
+    if (parent == nullptr || result == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    // A folder yet to be made is made only where there is a key to write to.
+    const std::string hivePath = UserHivePath();
+    std::error_code error;
+    std::unique_ptr<HiveFolderLock> lock;
+    if (!hivePath.empty() && (std::filesystem::is_directory(HiveFolder(hivePath), error) ||
+                              (KeyOpens(parent, subKey, hivePath) && MakeHiveFolder(hivePath)))) {
+        lock = std::make_unique<HiveFolderLock>(hivePath);
+    }
+    if (LONG opened = OpenKey(parent, subKey, hivePath, result); opened != ERROR_SUCCESS) {
         return opened;
     }
-    const std::string& hivePath = unlocked->userHivePath;
-    auto lock = hivePath.empty() || !MakeHiveFolder(hivePath)
-                    ? nullptr
-                    : std::make_unique<HiveFolderLock>(hivePath);
-    if (lock == nullptr || !lock->Held()) {
-        *result = unlocked;
-        return ERROR_SUCCESS;
+    if (lock != nullptr && lock->Held()) {
+        (*result)->lock = std::move(lock);  // the reads just made are what the close merges into
     }
-    delete unlocked;
-    // Read again under the lock: this is what the handle's close merges into.
-    if (LONG opened = RegOpenKeyExA(parent, subKey, 0, KEY_ALL_ACCESS, result);
-        opened != ERROR_SUCCESS) {
-        return opened;
-    }
-    (*result)->lock = std::move(lock);
     return ERROR_SUCCESS;
 }
 
