@@ -25,4 +25,10 @@ constexpr bool IsCountdownTooShort(std::int32_t useTimer, std::int32_t maxTimer)
     return useTimer != 0 && maxTimer < kShortestMaxTime;
 }
 
+// The seconds a countdown starts from: the stored length, or the default one where the stored
+// one is too short to reach Setup (it stays stored, for Setup to show).
+constexpr std::int32_t CountdownStart(std::int32_t useTimer, std::int32_t maxTimer) {
+    return IsCountdownTooShort(useTimer, maxTimer) ? kDefaultMaxTime : maxTimer;
+}
+
 extern Settings settings;

@@ -2,9 +2,13 @@
 // registry calls.
 #include "settings_store.h"
 
+#include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +25,13 @@ namespace {
 
 constexpr std::size_t kStoredFolderLimit = 199;  // characters of APP_FOLDER, which is never read
 
+// The key's numbers: PICTURE, SOUND, USE_TIMER and MAX_TIMER, then the 62 character values.
+constexpr int kNumberCount = 4 + kLetterCount;
+
+// Each number as this process last read it from the key or stored it there; nothing before the
+// first load or save.
+std::array<std::optional<std::int32_t>, kNumberCount> asStored;
+
 LONG OpenSettingsKey(HKEY* key) {
     return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, 0, KEY_ALL_ACCESS, key);
 }
@@ -31,103 +42,143 @@ void ValueName(int position, char (&name)[3]) {
     std::snprintf(name, sizeof name, format, kLetterOrder[position]);
 }
 
-// Reads a value into place; a missing value, or one longer than 4 bytes, gives the default.
-void ReadNumber(HKEY key, const char* name, std::int32_t& field, std::int32_t fallback) {
-    DWORD size = sizeof field;
-    if (RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&field), &size) !=
-        ERROR_SUCCESS) {
-        field = fallback;
+// Calls visit(name, field, default, index) for each number in the order written, index counting
+// from 0.
+template <typename Visit>
+void ForEachNumber(Visit visit) {
+    visit("PICTURE", settings.pictureOn, 1, 0);
+    visit("SOUND", settings.soundOn, 1, 1);
+    visit("USE_TIMER", settings.useTimer, 1, 2);
+    visit("MAX_TIMER", settings.maxTimer, kDefaultMaxTime, 3);
+    for (int position = 0; position < kLetterCount; ++position) {
+        char name[3];
+        ValueName(position, name);
+        visit(name, letterTable.entries[position].enabled, 1, 4 + position);
     }
+}
+
+// Reads a value into place; false when it is missing or longer than 4 bytes.
+bool ReadNumber(HKEY key, const char* name, std::int32_t& number) {
+    DWORD size = sizeof number;
+    return RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size) ==
+           ERROR_SUCCESS;
 }
 
 void WriteNumber(HKEY key, const char* name, const std::int32_t& field) {
     RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&field), sizeof field);
 }
 
-// Writes the 62 character values in table order, each holding flagAt(position).
-template <typename FlagAt>
-void WriteEnabledFlags(HKEY key, FlagAt flagAt) {
-    for (int position = 0; position < kLetterCount; ++position) {
-        char name[3];
-        ValueName(position, name);
-        WriteNumber(key, name, flagAt(position));
-    }
+void WriteAppFolder(HKEY key) {
+    const std::string folder = settings.appFolder.substr(0, kStoredFolderLimit);
+    RegSetValueExA(key, "APP_FOLDER", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>(folder.size() + 1));
 }
 
-// The registry's error for a save that stored nothing, as the sentence the user reads.
-std::string NothingStoredText(LONG error) {
-    const std::string hive = UserHivePath();
-    switch (error) {
-        case ERROR_FILE_NOT_FOUND:
+// The registry's account of a save that stored nothing, as the sentence the user reads.
+std::string NothingStoredText() {
+    const HiveFailure& failure = LastHiveFailure();
+    const std::string file = "The settings file " + failure.hive;
+    const std::string nothingStored = ", so nothing was stored.";
+    switch (failure.cause) {
+        case HiveFailure::kNoKey:
             return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
-                   " in " + MachineHivePath() + " or " + hive +
-                   " (tools/create-settings-key.sh makes it), so nothing was stored.";
-        case ERROR_BADDB:
-            return "The settings file " + hive +
-                   " cannot be read as a registry file, so nothing was stored.";
-        case ERROR_ACCESS_DENIED:
-            return "The settings file " + hive +
-                   " may not be changed by this user, so nothing was stored.";
-        default:
-            return "The settings file " + hive + " could not be written (error " +
-                   std::to_string(error) + "), so nothing was stored.";
+                   " in " + MachineHivePath() + " or " + failure.hive +
+                   " (tools/create-settings-key.sh makes it)" + nothingStored;
+        case HiveFailure::kNoAccountFolder:
+            return "No folder is known for this account's settings file (neither XDG_CONFIG_HOME "
+                   "nor HOME is an absolute path)" +
+                   nothingStored;
+        case HiveFailure::kUnparseable:
+            return file + " cannot be read as a registry file" + nothingStored;
+        case HiveFailure::kNotRegularFile:
+            return file + " is not a regular file" + nothingStored;
+        case HiveFailure::kUnreadable:
+            return file + " cannot be read (" + std::strerror(failure.error) + ")" + nothingStored;
+        case HiveFailure::kUnwritable:
+            return failure.error == EACCES
+                       ? file + " may not be changed by this user" + nothingStored
+                       : file + " could not be written (" + std::strerror(failure.error) + ")" +
+                             nothingStored;
+        case HiveFailure::kBrokenLink:
+            return file + " is a link to a file that does not exist" + nothingStored;
+        case HiveFailure::kMachineHive:
+            return file + " is the install's machine hive " + MachineHivePath() +
+                   ", which the program never changes" + nothingStored;
+        case HiveFailure::kOtherOwner:
+            return file + " belongs to another user" + nothingStored;
     }
+    return file + " could not be written" + nothingStored;
 }
 
 }  // namespace
 
 int LoadSettings() {
     HKEY key;
-    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+    if (OpenKeyUnderLock(HKEY_LOCAL_MACHINE, kSettingsKeyPath, &key) != ERROR_SUCCESS) {
         return -1;
     }
     ProgramPaths paths = FindProgramPaths();
     settings.appFolder = std::move(paths.appFolder);
     settings.reportPath = std::move(paths.reportPath);
     settings.userReportPath = std::move(paths.userReportPath);
-    ReadNumber(key, "PICTURE", settings.pictureOn, 1);
-    ReadNumber(key, "SOUND", settings.soundOn, 1);
-    ReadNumber(key, "USE_TIMER", settings.useTimer, 1);
-    ReadNumber(key, "MAX_TIMER", settings.maxTimer, kDefaultMaxTime);
-    // A stored countdown too short to reach Setup is not run (it stays stored, for Setup to show).
-    drillEngine.remaining = IsCountdownTooShort(settings.useTimer, settings.maxTimer)
-                                ? kDefaultMaxTime
-                                : settings.maxTimer;
-    for (int position = 0; position < kLetterCount; ++position) {
-        char name[3];
-        ValueName(position, name);
-        ReadNumber(key, name, letterTable.entries[position].enabled, 1);
-    }
-    // Nothing was written through this handle, so closing it cannot fail to save anything.
+    ForEachNumber([key](const char* name, std::int32_t& field, std::int32_t fallback, int index) {
+        if (!ReadNumber(key, name, field)) {
+            field = fallback;
+        }
+        asStored[index] = field;
+    });
+    drillEngine.remaining = CountdownStart(settings.useTimer, settings.maxTimer);
+    // Every value goes back, making the defaults just taken stored values, under the lock taken
+    // before the reads: no other writer's value is undone in between.
+    WriteAppFolder(key);
+    ForEachNumber([key](const char* name, std::int32_t& field, std::int32_t, int) {
+        WriteNumber(key, name, field);
+    });
     static_cast<void>(RegCloseKey(key));
-    SaveSettings();  // makes the defaults just taken stored values
     return 0;
 }
 
 int SaveSettings() {
     HKEY key;
-    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+    if (OpenKeyUnderLock(HKEY_LOCAL_MACHINE, kSettingsKeyPath, &key) != ERROR_SUCCESS) {
         return -1;
     }
-    const std::string folder = settings.appFolder.substr(0, kStoredFolderLimit);
-    RegSetValueExA(key, "APP_FOLDER", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                   static_cast<DWORD>(folder.size() + 1));
-    WriteNumber(key, "PICTURE", settings.pictureOn);
-    WriteNumber(key, "SOUND", settings.soundOn);
-    WriteNumber(key, "USE_TIMER", settings.useTimer);
-    WriteNumber(key, "MAX_TIMER", settings.maxTimer);
-    WriteEnabledFlags(key, [](int position) { return letterTable.entries[position].enabled; });
+    WriteAppFolder(key);
+    // A value that this process's user left as it was last read or stored, but that another
+    // writer has changed in the key since, is taken from the key instead of written over. Every
+    // other value is written: those changed here, and those that went missing.
+    std::array<bool, kNumberCount> written{};
+    ForEachNumber([key, &written](const char* name, std::int32_t& field, std::int32_t, int index) {
+        std::int32_t inKey = field;  // read in place, as the load reads
+        if (ReadNumber(key, name, inKey) && asStored[index] == field && inKey != field) {
+            field = inKey;
+            asStored[index] = inKey;
+        } else {
+            WriteNumber(key, name, field);
+            written[index] = true;
+        }
+    });
     // The close is what writes the hive: a close that could not write it is a failed save.
-    return RegCloseKey(key) == ERROR_SUCCESS ? 0 : -1;
+    if (RegCloseKey(key) != ERROR_SUCCESS) {
+        return -1;
+    }
+    ForEachNumber([&written](const char*, std::int32_t& field, std::int32_t, int index) {
+        if (written[index]) {
+            asStored[index] = field;
+        }
+    });
+    return 0;
 }
 
 std::string SaveEnabledFlags(const EnabledFlags& flags) {
     HKEY key;
-    const LONG opened = OpenSettingsKey(&key);
-    if (opened != ERROR_SUCCESS) {
-        return NothingStoredText(opened);
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+        return NothingStoredText();
     }
-    WriteEnabledFlags(key, [&flags](int position) { return flags[position]; });
-    const LONG closed = RegCloseKey(key);
-    return closed == ERROR_SUCCESS ? "" : NothingStoredText(closed);
+    for (int position = 0; position < kLetterCount; ++position) {
+        char name[3];
+        ValueName(position, name);
+        WriteNumber(key, name, flags[position]);
+    }
+    return RegCloseKey(key) == ERROR_SUCCESS ? "" : NothingStoredText();
 }

@@ -12,12 +12,16 @@
 inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\QUORVEX\\DUDEVAR";
 
 // Fills the settings, the 62 enabled flags and the countdown from the key, taking defaults for
-// missing values, and the settings' paths from FindProgramPaths, then saves them all back. Returns
-// 0, or -1 (changing nothing) when the key cannot be opened. Needs the letter table built.
+// missing values, and the settings' paths from FindProgramPaths, then writes them all back; the
+// lock of the account's hive is held from the reads to that write. Returns 0, or -1 (changing
+// nothing) when the key cannot be opened. Needs the letter table built.
 int LoadSettings();
 
-// Writes the 67 values to the key. Returns 0, or -1 when the key cannot be opened or the hive
-// cannot be written (nothing is stored then).
+// Writes the 67 values to the key, but for a value that this process's user left as the last load
+// or save found it and that another program has changed in the key since: that one is taken from
+// the key into the settings instead (so the drill goes on with what is stored). The lock of the
+// account's hive is held from the look at the key to the write. Returns 0, or -1 when the key
+// cannot be opened or the hive cannot be written (nothing is stored then).
 int SaveSettings();
 
 // The 62 characters' enabled flags in table order, each stored as it is held.
@@ -25,6 +29,8 @@ using EnabledFlags = std::array<std::int32_t, kLetterCount>;
 
 // Writes only the 62 enabled flags to the key; its other values stay as they are. Returns an
 // empty text once the hive file holds them. Otherwise nothing is stored, and the text says why, as
-// one sentence for the user ending in "so nothing was stored.": no hive file or key, an
-// unparseable hive, no access, or a failed write.
+// one sentence for the user ending in "so nothing was stored.", naming the file and what stopped
+// it there: no key in either hive, no folder for the account's hive, a hive that cannot be parsed
+// or read (with the system's reason), one that cannot be written (with the reason: a full disk,
+// no access), a link that leads nowhere, a hive that is the machine hive or another user's.
 std::string SaveEnabledFlags(const EnabledFlags& flags);

@@ -11,8 +11,12 @@
 #   reset   remove the key's values: the account's next start stores the defaults (values reset
 #           in the machine hive reach only accounts that do not hold their own yet)
 # Changes are made under the lock the program takes (flock on the hive's folder) and replace
-# the hive in one durable rename. A hive that is a symbolic link keeps its link: the file it
-# leads to is replaced. A hive that is not a regular file (a FIFO, a device) is left alone.
+# the hive in one durable rename, by a file made anew (never through a link or a file someone put
+# at its name) that keeps the hive's permissions, owner and group. A hive that is a symbolic link
+# keeps its link: the file it leads to is replaced. A hive that is not a regular file (a FIFO, a
+# device) is left alone, and so is another user's hive, unless root runs the script. With --user,
+# create and reset refuse a hive that is, or leads to, the machine hive of the install at
+# DUDEVAR_PREFIX (/opt/dudevar unless set, as for tools/run.sh).
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
@@ -26,6 +30,7 @@ usage() {
 
 case "${1:-}" in
 --user)
+    user=1
     if [[ "${XDG_CONFIG_HOME:-}" == /* ]]; then
         hive=$XDG_CONFIG_HOME/dudevar/system.reg
     else
@@ -34,6 +39,7 @@ case "${1:-}" in
     shift ;;
 --machine)
     [[ $# -ge 2 ]] || usage
+    user=
     hive=$(cmake -DPREFIX="$2" -P "$rules")
     shift 2 ;;
 *)
@@ -81,14 +87,45 @@ lock_folder() {
     flock 9
 }
 
-# Flushes the finished new hive to disk and renames it over the target, keeping the target's
-# permissions, then flushes the target's folder so that the rename outlasts a crash.
-replace_hive() {
-    if [[ -e "$target" ]]; then
-        chmod --reference="$target" "$target.new"
+# With --user, leaves alone a hive that is the install's machine hive: the same file at the end
+# of the links, or, where there is none yet, the same name in the same folder.
+refuse_machine_hive() {
+    [[ -n "$user" ]] || return 0
+    local prefix=${DUDEVAR_PREFIX:-/opt/dudevar} machine
+    machine=$(cmake -DPREFIX="$prefix" -P "$rules")
+    machine=$(readlink -f -- "$machine" || echo "$machine")
+    if [[ -e "$target" && "$target" -ef "$machine" ]] ||
+        [[ ! -e "$target" && "${target##*/}" == "${machine##*/}" &&
+            "$(dirname -- "$target")" -ef "$(dirname -- "$machine")" ]]; then
+        echo "$hive is the machine hive of the install at $prefix; it is left alone." >&2
+        exit 1
     fi
-    sync -- "$target.new"
-    mv -f -- "$target.new" "$target"
+}
+
+# Writes standard input as the new hive: into a file made anew beside the target (whatever is at
+# its name is removed first, never followed, and dd makes the file exclusively, refusing a link)
+# with the target's permissions, owner and group, flushed to disk and renamed over the target;
+# then flushes the target's folder so that the rename outlasts a crash. Another user's hive is
+# left alone: only root could give the new file back to its owner.
+replace_hive() {
+    local new=$target.new owner= mask=
+    if [[ -e "$target" ]]; then
+        owner=$(stat -c %u:%g -- "$target")
+        if [[ "$(id -u)" != 0 && "${owner%:*}" != "$(id -u)" ]]; then
+            echo "$hive belongs to another user; it is left alone." >&2
+            exit 1
+        fi
+        mask=$(printf '%o' $((~0$(stat -c %a -- "$target") & 0777)))
+    fi
+    rm -f -- "$new"
+    (
+        [[ -z "$mask" ]] || umask "$mask"
+        dd of="$new" oflag=nofollow conv=excl,fsync status=none
+    )
+    if [[ -n "$owner" && "$(stat -c %u:%g -- "$new")" != "$owner" ]]; then
+        chown -h -- "$owner" "$new"
+    fi
+    mv -f -- "$new" "$target"
     sync -- "$(dirname -- "$target")"
 }
 
@@ -98,12 +135,12 @@ create)
     lock_folder
     find_target
     if [[ ! -e "$target" ]]; then
-        printf 'REGEDIT4\r\n\r\n%s\r\n\r\n' "$KEY" >"$target.new"
-        replace_hive
+        refuse_machine_hive
+        printf 'REGEDIT4\r\n\r\n%s\r\n\r\n' "$KEY" | replace_hive
         echo "Created $hive with the empty key $key."
     elif ! has_key; then
-        { hive_text; [[ -z "$(hive_text | tail -c 1)" ]] || printf '\r\n'; printf '%s\r\n\r\n' "$KEY"; } >"$target.new"
-        replace_hive
+        refuse_machine_hive
+        { hive_text; [[ -z "$(hive_text | tail -c 1)" ]] || printf '\r\n'; printf '%s\r\n\r\n' "$KEY"; } | replace_hive
         echo "Added the empty key $key to $hive."
     fi
     ;;
@@ -123,14 +160,14 @@ reset)
         no_key
     fi
     lock_folder
+    refuse_machine_hive
     # Drops the key's value lines, with their continuation lines; keeps everything else.
     hive_text | awk '
         { line = $0; sub(/\r$/, "", line); sub(/[ \t]+$/, "", line) }
         continued { continued = line ~ /\\$/; next }
         /^\[/ { inside = tolower(line) == tolower(ENVIRON["KEY"]) }
         inside && /^["@]/ { continued = line ~ /\\$/; next }
-        { print }' >"$target.new"
-    replace_hive
+        { print }' | replace_hive
     echo "Removed the values of $key; the next start stores the defaults."
     ;;
 *)

@@ -81,8 +81,10 @@ class Setup : public CDialog {
         settings.soundOn = IsBoxChecked(IDC_SOUND_BOX) ? 1 : 0;
         settings.useTimer = m_useTimer != 0 ? 1 : 0;
         settings.maxTimer = ParseClockText(m_maxTime);
-        drillEngine.remaining = settings.maxTimer;
+        // The save may take values another program stored meanwhile and that were left alone
+        // here; the countdown and the active list follow what it leaves in the settings.
         SaveSettings();
+        drillEngine.remaining = CountdownStart(settings.useTimer, settings.maxTimer);
         const char shownBefore = drillEngine.ShownLetter();
         BuildActiveList();
         // Only a character that left the list, or moved, is drawn anew: otherwise the screen and

@@ -41,8 +41,10 @@ HiveFolderLock::HiveFolderLock(const std::string& hivePath)
     : fd_(open(HiveFolder(hivePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            const int error = errno;
             close(fd_);
             fd_ = -1;
+            errno = error;
         }
     }
 }
@@ -55,21 +57,50 @@ HiveFolderLock::~HiveFolderLock() {
 
 namespace {
 
+// Gives the open new file the replaced file's owner, group and permissions.
+bool TakeOver(int fd, const struct stat& replaced) {
+    struct stat made;
+    if (fstat(fd, &made) != 0) {
+        return false;
+    }
+    if ((made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) &&
+        fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        return false;
+    }
+    return fchmod(fd, replaced.st_mode & 07777) == 0;
+}
+
 // Writes text to a new file beside target, flushes it to disk, renames it over target and
-// flushes the folder. The new file gets mode, or when there is none the permissions the umask
-// leaves. The fixed name of the new file is safe because every writer holds the hive's folder
-// lock (two hive paths in different folders linked to one file would not be kept apart).
+// flushes the folder. The new file takes over the replaced file's owner, group and permissions,
+// or, with none replaced, gets the permissions the umask leaves. Its fixed name is safe because
+// every writer holds the hive's folder lock (two hive paths in different folders linked to one
+// file would not be kept apart); anything at that name is unlinked (a link goes, not what it
+// leads to), and the open makes a new file or fails.
 bool WriteBesideAndRename(const std::string& target, const std::string& text,
-                          std::optional<mode_t> mode) {
-    std::string newPath = target + ".new";
-    int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode ? 0600 : 0666);
+                          const struct stat* replaced) {
+    const std::string newPath = target + ".new";
+    if (unlink(newPath.c_str()) != 0 && errno != ENOENT) {
+        return false;
+    }
+    int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  replaced != nullptr ? 0600 : 0666);
     if (fd < 0) {
         return false;
     }
-    bool written = (!mode || fchmod(fd, *mode) == 0) && WriteAll(fd, text) && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (!written || rename(newPath.c_str(), target.c_str()) != 0) {
+    bool written =
+        (replaced == nullptr || TakeOver(fd, *replaced)) && WriteAll(fd, text) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && rename(newPath.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         unlink(newPath.c_str());
+        errno = error;
         return false;
     }
     int folder = open(HiveFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -84,16 +115,35 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
 
 bool ReplaceHiveFile(const std::string& target, const std::string& text) {
     struct stat hive;
-    return stat(target.c_str(), &hive) == 0 &&
-           WriteBesideAndRename(target, text, hive.st_mode & 07777);
+    return stat(target.c_str(), &hive) == 0 && WriteBesideAndRename(target, text, &hive);
 }
 
 bool MakeHiveFolder(const std::string& hivePath) {
     std::error_code error;
     std::filesystem::create_directories(HiveFolder(hivePath), error);
-    return std::filesystem::is_directory(HiveFolder(hivePath), error);
+    std::error_code look;
+    if (std::filesystem::is_directory(HiveFolder(hivePath), look)) {
+        return true;
+    }
+    errno = error ? error.value() : ENOTDIR;
+    return false;
 }
 
 bool CreateHiveFile(const std::string& hivePath, const std::string& text) {
-    return WriteBesideAndRename(hivePath, text, std::nullopt);
+    return WriteBesideAndRename(hivePath, text, nullptr);
+}
+
+bool IsSameHiveFile(const std::string& hivePath, const std::string& otherPath) {
+    struct stat hive;
+    struct stat other;
+    if (stat(hivePath.c_str(), &hive) == 0) {
+        return stat(otherPath.c_str(), &other) == 0 && hive.st_dev == other.st_dev &&
+               hive.st_ino == other.st_ino;
+    }
+    const std::string otherFile = HiveTarget(otherPath).value_or(otherPath);
+    const std::string name = hivePath.substr(hivePath.rfind('/') + 1);
+    return name == otherFile.substr(otherFile.rfind('/') + 1) &&
+           stat(HiveFolder(hivePath).c_str(), &hive) == 0 &&
+           stat(HiveFolder(otherFile).c_str(), &other) == 0 && hive.st_dev == other.st_dev &&
+           hive.st_ino == other.st_ino;
 }

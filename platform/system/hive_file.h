@@ -17,6 +17,7 @@ class HiveFolderLock {
     HiveFolderLock(const HiveFolderLock&) = delete;
     HiveFolderLock& operator=(const HiveFolderLock&) = delete;
 
+    // False, with errno saying why, when the folder could not be opened or locked.
     bool Held() const { return fd_ >= 0; }
 
   private:
@@ -34,15 +35,23 @@ std::optional<std::string> HiveTarget(const std::string& hivePath);
 // Writes text to a new file beside the target (HiveTarget's), flushes it to disk, renames it
 // over the target and flushes the target's folder, so that the hive is at every moment either
 // the whole old file or the whole new one, and stays so after a crash; any link to the target is
-// kept. The new file keeps the old one's permissions. Only the holder of the hive's folder lock
-// may call it. False when the target is left as it was.
+// kept. The new file is one this call makes: whatever stands at its name (a file left by a killed
+// run, a link or a FIFO put there) is removed first, never followed or opened. It gets the old
+// file's permissions, owner and group, set on the open file; when they cannot be given to it
+// (another user's hive, unless root), nothing is replaced. Only the holder of the hive's folder
+// lock may call it. False, with errno saying why, when the target is left as it was.
 [[nodiscard]] bool ReplaceHiveFile(const std::string& target, const std::string& text);
 
 // Creates the folder that holds the hive path, and those above it, as needed, with the
-// permissions the umask leaves. False when it is not there afterwards.
+// permissions the umask leaves. False, with errno saying why, when it is not there afterwards.
 [[nodiscard]] bool MakeHiveFolder(const std::string& hivePath);
 
 // Makes the hive file at hivePath, where there is none, holding text: written beside its place
 // and renamed there, as above, with the permissions the umask leaves. Only the holder of the
-// hive's folder lock may call it. False when nothing was made.
+// hive's folder lock may call it. False, with errno saying why, when nothing was made.
 [[nodiscard]] bool CreateHiveFile(const std::string& hivePath, const std::string& text);
+
+// Whether writing the hive at hivePath would write the file at otherPath: both lead to the same
+// file (device and inode, at the end of any links), or, where hivePath leads to no file yet, the
+// file it would make has otherPath's name in the folder where otherPath's file is or would be.
+bool IsSameHiveFile(const std::string& hivePath, const std::string& otherPath);

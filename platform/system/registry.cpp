@@ -24,6 +24,8 @@ struct RegistryKey {
     HiveKey userKey;                    // the account's as read at open, with this handle's writes
     std::optional<HiveKey> machineKey;  // the machine's as read at open
     std::vector<HiveValue> writes;      // in the order made, to merge into the file at close
+    // Held from open to close by OpenKeyUnderLock's handles.
+    std::unique_ptr<HiveFolderLock> lock = nullptr;
 };
 
 namespace {
@@ -32,31 +34,52 @@ RegistryKey localMachine{"HKEY_LOCAL_MACHINE", {}, HiveKey("HKEY_LOCAL_MACHINE")
 
 std::optional<std::string> machineHiveInUse;
 
+thread_local HiveFailure lastFailure;
+
+// Keeps why a call fails, for LastHiveFailure, and gives back its result.
+LONG Fail(LONG result, HiveFailure::Cause cause, std::string hive, int error = 0) {
+    lastFailure = {cause, std::move(hive), error};
+    return result;
+}
+
 // A key that RegOpenKeyExA gave out, as opposed to a root.
 bool IsOpenKey(HKEY key) {
     return key != nullptr && key != &localMachine;
 }
 
-// Reads and parses the hive file at target (HiveTarget's); text gets its bytes.
-LONG ReadHive(const std::string& target, std::optional<Hive>& hive, std::string& text) {
+// Reads and parses the hive file at target (HiveTarget's of hivePath); text gets its bytes. On
+// failure, failure says why, naming hivePath.
+LONG ReadHive(const std::string& hivePath, const std::string& target, std::optional<Hive>& hive,
+              std::string& text, HiveFailure& failure) {
     std::optional<std::string> bytes = ReadFileBytes(target);
     if (!bytes) {
-        return ERROR_ACCESS_DENIED;  // unreadable, or not a regular file
+        const int error = errno;
+        struct stat file;
+        const bool regular = stat(target.c_str(), &file) != 0 || S_ISREG(file.st_mode);
+        failure = regular ? HiveFailure{HiveFailure::kUnreadable, hivePath, error}
+                          : HiveFailure{HiveFailure::kNotRegularFile, hivePath};
+        return ERROR_ACCESS_DENIED;
     }
     text = std::move(*bytes);
     hive = ParseHive(text);
-    return hive ? ERROR_SUCCESS : ERROR_BADDB;
+    if (!hive) {
+        failure = {HiveFailure::kUnparseable, hivePath};
+        return ERROR_BADDB;
+    }
+    return ERROR_SUCCESS;
 }
 
-// The first section of keyPath in the hive at hivePath, or why there is none.
-LONG ReadKey(const std::string& hivePath, const std::string& keyPath, std::optional<HiveKey>& key) {
+// The first section of keyPath in the hive at hivePath, or why there is none (and, where the
+// hive could not be read, failure says why).
+LONG ReadKey(const std::string& hivePath, const std::string& keyPath, std::optional<HiveKey>& key,
+             HiveFailure& failure) {
     std::optional<std::string> target = hivePath.empty() ? std::nullopt : HiveTarget(hivePath);
     if (!target) {
         return ERROR_FILE_NOT_FOUND;
     }
     std::optional<Hive> hive;
     std::string text;
-    if (LONG result = ReadHive(*target, hive, text); result != ERROR_SUCCESS) {
+    if (LONG result = ReadHive(hivePath, *target, hive, text, failure); result != ERROR_SUCCESS) {
         return result;
     }
     HiveKey* found = FindKey(*hive, keyPath);
@@ -72,27 +95,53 @@ bool IsSymbolicLink(const std::string& path) {
     return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
 }
 
+// Why the file at target, which hivePath leads to, may not be replaced by this process, or
+// nothing. A hive its owner made read-only stays as it is, and so does another user's hive,
+// which only root could give back to its owner; the new file is made in the target's folder.
+std::optional<LONG> RefuseReplacing(const std::string& hivePath, const std::string& target) {
+    if (access(target.c_str(), W_OK) != 0 || access(HiveFolder(target).c_str(), W_OK | X_OK) != 0) {
+        return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
+    }
+    struct stat file;
+    if (geteuid() != 0 && stat(target.c_str(), &file) == 0 && file.st_uid != geteuid()) {
+        return Fail(ERROR_ACCESS_DENIED, HiveFailure::kOtherOwner, hivePath);
+    }
+    return std::nullopt;
+}
+
 LONG MergeIntoUserHive(const RegistryKey& handle) {
     const std::string& hivePath = handle.userHivePath;
     if (hivePath.empty()) {
-        return ERROR_FILE_NOT_FOUND;
+        return Fail(ERROR_FILE_NOT_FOUND, HiveFailure::kNoAccountFolder, hivePath);
     }
-    if (!MakeHiveFolder(hivePath)) {
-        return ERROR_ACCESS_DENIED;
+    std::optional<HiveFolderLock> lock;  // taken here unless the handle holds it since its open
+    if (handle.lock == nullptr) {
+        if (!MakeHiveFolder(hivePath)) {
+            return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
+        }
+        if (!lock.emplace(hivePath).Held()) {
+            return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
+        }
     }
-    HiveFolderLock lock(hivePath);
-    if (!lock.Held()) {
-        return ERROR_ACCESS_DENIED;
+    // Whoever runs the program, the machine hive is written by the install and its administrator
+    // only, also where the account's hive leads there through a link or XDG_CONFIG_HOME.
+    const std::string machineHive = MachineHivePath();
+    if (!machineHive.empty() && IsSameHiveFile(hivePath, machineHive)) {
+        return Fail(ERROR_ACCESS_DENIED, HiveFailure::kMachineHive, hivePath);
     }
     std::optional<std::string> target = HiveTarget(hivePath);
     std::optional<Hive> hive;
     std::string before;
     if (target) {
-        if (LONG result = ReadHive(*target, hive, before); result != ERROR_SUCCESS) {
+        HiveFailure failure;
+        if (LONG result = ReadHive(hivePath, *target, hive, before, failure);
+            result != ERROR_SUCCESS) {
+            lastFailure = std::move(failure);
             return result;
         }
     } else if (IsSymbolicLink(hivePath)) {
-        return ERROR_FILE_NOT_FOUND;  // the file it leads to is its owner's to make
+        // the file it leads to is its owner's to make
+        return Fail(ERROR_FILE_NOT_FOUND, HiveFailure::kBrokenLink, hivePath);
     } else {
         hive.emplace();
     }
@@ -107,14 +156,14 @@ LONG MergeIntoUserHive(const RegistryKey& handle) {
     if (target && text == before) {
         return ERROR_SUCCESS;  // the file holds every value already: nothing to write or sync
     }
-    // A hive its owner made read-only stays as it is; the new file is made in the target's
-    // folder and renamed there.
-    if (target && (access(target->c_str(), W_OK) != 0 ||
-                   access(HiveFolder(*target).c_str(), W_OK | X_OK) != 0)) {
-        return ERROR_ACCESS_DENIED;
+    if (target) {
+        if (std::optional<LONG> refused = RefuseReplacing(hivePath, *target)) {
+            return *refused;
+        }
     }
     bool written = target ? ReplaceHiveFile(*target, text) : CreateHiveFile(hivePath, text);
-    return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return written ? ERROR_SUCCESS
+                   : Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
 }
 
 // The install prefix of the running program: the folder above its own folder.
@@ -159,27 +208,79 @@ void UseMachineHive(std::string path) {
     machineHiveInUse = std::move(path);
 }
 
-LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, HKEY* result) {
-    if (parent == nullptr || result == nullptr || desiredAccess != KEY_ALL_ACCESS) {
-        return ERROR_INVALID_PARAMETER;
-    }
+namespace {
+
+// RegOpenKeyExA's open, with the account's hive at userHivePath.
+LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath, HKEY* result) {
     std::string path = parent->path;
     if (subKey != nullptr && subKey[0] != '\0') {
         path = path + "\\" + subKey;
     }
-    const std::string userHivePath = UserHivePath();
     std::optional<HiveKey> userKey;
     std::optional<HiveKey> machineKey;
-    LONG userResult = ReadKey(userHivePath, path, userKey);
-    LONG machineResult = ReadKey(MachineHivePath(), path, machineKey);
+    HiveFailure userFailure;
+    HiveFailure machineFailure;
+    LONG userResult = ReadKey(userHivePath, path, userKey, userFailure);
+    LONG machineResult = ReadKey(MachineHivePath(), path, machineKey, machineFailure);
     if (!userKey && !machineKey) {
-        return userResult != ERROR_FILE_NOT_FOUND ? userResult : machineResult;
+        // The account's hive's own trouble first, then the machine's, else the missing key.
+        if (userResult != ERROR_FILE_NOT_FOUND) {
+            lastFailure = std::move(userFailure);
+            return userResult;
+        }
+        if (machineResult != ERROR_FILE_NOT_FOUND) {
+            lastFailure = std::move(machineFailure);
+            return machineResult;
+        }
+        return Fail(ERROR_FILE_NOT_FOUND,
+                    userHivePath.empty() ? HiveFailure::kNoAccountFolder : HiveFailure::kNoKey,
+                    userHivePath);
     }
     *result = new RegistryKey{path,
                               userHivePath,
                               userKey ? std::move(*userKey) : HiveKey(path),
                               std::move(machineKey),
                               {}};
+    return ERROR_SUCCESS;
+}
+
+// Whether the key opens, in a handle closed at once.
+bool KeyOpens(HKEY parent, const char* subKey, const std::string& userHivePath) {
+    HKEY key = nullptr;
+    if (OpenKey(parent, subKey, userHivePath, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    delete key;
+    return true;
+}
+
+}  // namespace
+
+LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, HKEY* result) {
+    if (parent == nullptr || result == nullptr || desiredAccess != KEY_ALL_ACCESS) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    return OpenKey(parent, subKey, UserHivePath(), result);
+}
+
+LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result) {
+    if (parent == nullptr || result == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    // A folder yet to be made is made only where there is a key to write to.
+    const std::string hivePath = UserHivePath();
+    std::error_code error;
+    std::unique_ptr<HiveFolderLock> lock;
+    if (!hivePath.empty() && (std::filesystem::is_directory(HiveFolder(hivePath), error) ||
+                              (KeyOpens(parent, subKey, hivePath) && MakeHiveFolder(hivePath)))) {
+        lock = std::make_unique<HiveFolderLock>(hivePath);
+    }
+    if (LONG opened = OpenKey(parent, subKey, hivePath, result); opened != ERROR_SUCCESS) {
+        return opened;
+    }
+    if (lock != nullptr && lock->Held()) {
+        (*result)->lock = std::move(lock);  // the reads just made are what the close merges into
+    }
     return ERROR_SUCCESS;
 }
 
@@ -231,6 +332,10 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
     key->userKey.SetValue(value);
     key->writes.push_back(std::move(value));
     return ERROR_SUCCESS;
+}
+
+const HiveFailure& LastHiveFailure() {
+    return lastFailure;
 }
 
 LONG RegCloseKey(HKEY key) {

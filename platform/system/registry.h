@@ -60,6 +60,15 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access,
 LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size);
 
+// Opens the key as RegOpenKeyExA does, taking the lock of the account's hive folder (made as
+// needed) before the hives are read and holding it until RegCloseKey has merged the handle's
+// writes, so that no other writer's change can land between what the handle reads and what it
+// writes. Where neither hive holds the key it fails as RegOpenKeyExA does, and makes nothing;
+// where the folder cannot be made or locked, the handle holds no lock and its close fails as any
+// close into that folder does. While a thread holds such a handle, its other opens under the lock
+// would wait forever: one at a time.
+LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result);
+
 // Creates or replaces the value with the given type and bytes. The hive file changes only when
 // the key is closed.
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
@@ -68,10 +77,34 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
 // Frees the handle. Values set through it are merged, under the lock of the account's hive folder,
 // into the key's section of the account's hive as it is on disk now; the folder, the file and the
 // section are made as needed. The file is replaced in one atomic, durable step (when the hive is a
-// symbolic link, the file it leads to is replaced and the link kept); that section is written anew,
-// every other one goes back byte for byte as it was read; when that leaves the file's bytes as they
-// are, the file is not written at all. The machine hive is never written. The account's hive is
-// left alone when it is unparseable (ERROR_BADDB), cannot be read or is no longer a regular file,
-// or its folder cannot be made or written (ERROR_ACCESS_DENIED), or it is a link that leads nowhere
-// or there is no account folder (ERROR_FILE_NOT_FOUND).
+// symbolic link, the file it leads to is replaced and the link kept) by a file made anew that keeps
+// the old one's permissions, owner and group; that section is written anew, every other one goes
+// back byte for byte as it was read; when that leaves the file's bytes as they are, the file is not
+// written at all. The machine hive is never written, not even when the account's hive is, or leads
+// to, the machine hive's file. The account's hive is left alone when it is unparseable
+// (ERROR_BADDB), cannot be read or is no longer a regular file, its folder cannot be made or
+// written, it is the machine hive's file, it is another user's (for all but root) or it cannot be
+// written (ERROR_ACCESS_DENIED), or it is a link that leads nowhere or there is no account folder
+// (ERROR_FILE_NOT_FOUND).
 [[nodiscard]] LONG RegCloseKey(HKEY key);
+
+// What stopped the registry call that failed last in this thread over a hive (not over a bad
+// handle or parameter), beyond its result: the hive file and what went wrong there. Calls that
+// work leave it as it was.
+struct HiveFailure {
+    enum Cause {
+        kNoKey,            // neither hive holds the key (hive: the account's)
+        kNoAccountFolder,  // neither XDG_CONFIG_HOME nor HOME gives the account's hive a folder
+        kUnparseable,
+        kNotRegularFile,  // a FIFO, a device, a folder
+        kUnreadable,      // error says why
+        kUnwritable,      // the hive or its folder cannot be made or replaced; error says why
+        kBrokenLink,      // a link that leads to no file
+        kMachineHive,     // the account's hive is the machine hive's file
+        kOtherOwner,      // another user's hive, which only root may replace
+    };
+    Cause cause = kNoKey;
+    std::string hive;  // as named: the account's hive path, or the machine hive's
+    int error = 0;     // the errno of the call that failed, for kUnreadable and kUnwritable
+};
+const HiveFailure& LastHiveFailure();

@@ -1,10 +1,11 @@
 // Tests of the command line: the summary of named and default report files, storing the practice
-// set in the settings key, and one-line errors with their exit statuses.
+// set in the settings key, one-line errors with their exit statuses, and why a set was not stored.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "report_builders.h"
 #include "temp_hive.h"
+#include "tmpfs_mount.h"
 
 namespace {
 
@@ -160,6 +162,57 @@ TEST_F(CommandLine, PractiseStoresNothingWhenNoneIsBelowOrThereIsNoKey) {
                   hive.MachinePath().string() + " or " + hive.Path().string() +
                   " (tools/create-settings-key.sh makes it), so nothing was stored.\n");
     EXPECT_EQ(hive.Read(), noKey);
+}
+
+// A store that fails names the file and what stopped it there: the machine hive that cannot be
+// parsed where the account has no hive, no account folder without HOME, a full disk's reason.
+TEST_F(CommandLine, PractiseSaysWhichFileStoppedTheStoreAndWhy) {
+    Write("dudevar/report.txt", kInstallReport + kUserReport);
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    const std::string tail = ", so nothing was stored.\n";
+    {
+        SCOPED_TRACE("machine hive unparseable, no account hive");
+        TempHive hive;
+        hive.WriteMachine("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\r\n");
+        EXPECT_EQ(Run({"--practise"}).err, "dudevar-progress: The settings file " +
+                                               hive.MachinePath().string() +
+                                               " cannot be read as a registry file" + tail);
+        EXPECT_FALSE(hive.Read());
+    }
+    {
+        SCOPED_TRACE("no HOME");
+        TempHive hive;
+        hive.WriteMachine(HiveWithSettingsKey(""));
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("HOME");
+        const Outcome outcome = Run({"--practise"});
+        setenv("HOME", home.c_str(), 1);
+        EXPECT_EQ(outcome.err,
+                  "dudevar-progress: No folder is known for this account's settings file (neither "
+                  "XDG_CONFIG_HOME nor HOME is an absolute path)" +
+                      tail);
+    }
+    TmpfsMount disk("64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a full disk needs root, to mount one";
+    }
+    SCOPED_TRACE("full disk");
+    TempHive hive;
+    setenv("XDG_CONFIG_HOME", disk.path.c_str(), 1);
+    const std::filesystem::path hivePath = disk.path / "dudevar" / "system.reg";
+    std::filesystem::create_directory(hivePath.parent_path());
+    std::ofstream(hivePath, std::ios::binary) << HiveWithSettingsKey("");
+    {
+        std::ofstream filler(disk.path / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler << block << std::flush) {
+        }
+    }
+    EXPECT_EQ(Run({"--practise"}).err, "dudevar-progress: The settings file " + hivePath.string() +
+                                           " could not be written (No space left on device)" +
+                                           tail);
+    EXPECT_EQ(ReadFileBytes(hivePath), HiveWithSettingsKey(""));
+    EXPECT_FALSE(std::filesystem::exists(hivePath.string() + ".new"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 # Tests of tools/create-settings-key.sh together with the settings probe: the key it creates
 # opens, show lists the values, reset empties the key and keeps the rest, a hive without the key
 # gets it, a large hive is read whole, a linked hive keeps its link, the machine hive of a prefix
-# serves an account without the key, and a FIFO in the hive's place is refused at once. Usage: create_settings_key_test.sh <script> <settings_probe>
+# serves an account without the key, as root with a second account no link or other user's file
+# is written through and no hive changes hands, and a FIFO in the hive's place is refused at once.
+# Usage: create_settings_key_test.sh <script> <settings_probe>
 set -euo pipefail
 script=$1
 probe=$2
@@ -82,6 +84,77 @@ grep -q '"PICTURE"=dword:00000000' "$XDG_CONFIG_HOME/fresh/dudevar/system.reg" |
 status=0
 "$script" show >/dev/null 2>&1 || status=$?
 [[ "$status" == 2 ]] || fail "a command without --user or --machine ended with status $status"
+
+# As root, with a second account (made here, removed at the end): root's hive in a folder the
+# account may write is replaced by a new file of root's, whatever the account put at its name; the
+# account's hive keeps its owner, group and permissions when root resets it (as with sudo -E);
+# the account cannot replace root's hive, not even one it may write; and --user never writes the machine hive, through XDG_CONFIG_HOME or a link.
+if [[ "$(id -u)" == 0 ]]; then
+    account=dvtest$$s
+    useradd --no-create-home --shell /usr/sbin/nologin "$account"
+    trap 'rm -rf "$XDG_CONFIG_HOME"; userdel --force "$account"' EXIT
+    chmod 755 "$XDG_CONFIG_HOME"
+    tree=$XDG_CONFIG_HOME/tree  # a copy of the script that the account may run
+    mkdir -p "$tree/tools" "$tree/cmake"
+    cp "$script" "$tree/tools/"
+    cp "$(dirname "$script")/../cmake/machine_hive.cmake" "$tree/cmake/"
+    as_account() {
+        local config=$1
+        shift
+        setpriv --reuid="$account" --regid="$account" --clear-groups \
+            env XDG_CONFIG_HOME="$config" bash "$tree/tools/create-settings-key.sh" "$@"
+    }
+
+    shared=$XDG_CONFIG_HOME/shared
+    mkdir -p "$shared/dudevar"
+    chown -R "$account:" "$shared"
+    XDG_CONFIG_HOME=$shared "$script" --user >/dev/null
+    roots_file=$XDG_CONFIG_HOME/roots-file
+    echo "root's own" >"$roots_file"
+    chmod 600 "$roots_file"
+    setpriv --reuid="$account" --regid="$account" --clear-groups \
+        ln -s "$roots_file" "$shared/dudevar/system.reg.new"
+    XDG_CONFIG_HOME=$shared "$script" --user reset >/dev/null
+    [[ "$(cat "$roots_file")" == "root's own" && "$(stat -c %a "$roots_file")" == 600 ]] ||
+        fail "reset wrote through a link at the new file's name"
+    [[ -f "$shared/dudevar/system.reg" && ! -L "$shared/dudevar/system.reg" &&
+        "$(stat -c %U "$shared/dudevar/system.reg")" == root ]] ||
+        fail "reset did not replace root's hive by a file of root's"
+    chmod 666 "$shared/dudevar/system.reg"
+    printf '"PICTURE"=dword:00000000\r\n' >>"$shared/dudevar/system.reg"
+    roots_hive=$(cat -A "$shared/dudevar/system.reg")
+    status=0
+    as_account "$shared" --user reset >/dev/null 2>&1 || status=$?
+    [[ "$status" == 1 && "$(cat -A "$shared/dudevar/system.reg")" == "$roots_hive" &&
+        "$(stat -c %U "$shared/dudevar/system.reg")" == root ]] ||
+        fail "the account replaced root's hive (status $status)"
+
+    own=$XDG_CONFIG_HOME/own
+    mkdir "$own"
+    chown "$account:" "$own"
+    as_account "$own" --user >/dev/null
+    chmod 640 "$own/dudevar/system.reg"
+    printf '"PICTURE"=dword:00000000\r\n' >>"$own/dudevar/system.reg"
+    XDG_CONFIG_HOME=$own "$script" --user reset >/dev/null
+    [[ "$(stat -c %U:%G:%a "$own/dudevar/system.reg")" == "$account:$(id -gn "$account"):640" ]] ||
+        fail "root's reset took over the account's hive: $(stat -c %U:%G:%a "$own/dudevar/system.reg")"
+
+    # The machine hive of the prefix above, with a value that a reset would remove.
+    printf '"PICTURE"=dword:00000000\r\n' >>"$machine"
+    machine_bytes=$(cat -A "$machine")
+    linked=$XDG_CONFIG_HOME/linked
+    mkdir -p "$linked/dudevar"
+    chown -R "$account:" "$linked"
+    setpriv --reuid="$account" --regid="$account" --clear-groups \
+        ln -s "$machine" "$linked/dudevar/system.reg"
+    for config in "$prefix/etc" "$linked"; do
+        status=0
+        DUDEVAR_PREFIX=$prefix XDG_CONFIG_HOME=$config "$script" --user reset >/dev/null 2>&1 ||
+            status=$?
+        [[ "$status" == 1 && "$(cat -A "$machine")" == "$machine_bytes" ]] ||
+            fail "--user reset with XDG_CONFIG_HOME=$config changed the machine hive (status $status)"
+    done
+fi
 
 # A FIFO with no writer as the hive: every command ends at once, refusing it, and leaves it be.
 rm "$hive"

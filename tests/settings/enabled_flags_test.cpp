@@ -79,7 +79,7 @@ TEST(SaveEnabledFlags, StoresNothingAndSaysWhyWithoutAKeyOrWithAnUnusableHive) {
     std::filesystem::create_directory(temp.Path());  // a hive that cannot be read or replaced
     EXPECT_EQ(SaveEnabledFlags(flags),
               "The settings file " + temp.Path().string() +
-                  " may not be changed by this user, so nothing was stored.");
+                  " is not a regular file, so nothing was stored.");
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 

@@ -1,5 +1,5 @@
-// Tests of saving under stress: a saving process killed at random moments, and two processes
-// writing the same key at once.
+// Tests of saving under stress: a saving process killed at random moments, two processes
+// writing the same key at once, and drills started and set up while the practice set is stored.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +14,9 @@
 #include <variant>
 #include <vector>
 
+#include <iostream>
+
+#include "drill_records.h"
 #include "letter_table.h"
 #include "settings_record.h"
 #include "settings_store.h"
@@ -139,6 +142,93 @@ TEST(SaveUnderStress, TwoProcessesWritingTheKeyAtOnceKeepEachOthersValues) {
     }
     EXPECT_EQ(StoredNumber(temp.Path(), "Shared"), kRounds - 1);
     EXPECT_NE(temp.Read()->find(kOtherKey), std::string::npos);
+}
+
+// The practice set of a round: every fifth character, from a place that moves each round.
+EnabledFlags PracticeSet(int round) {
+    EnabledFlags flags;
+    for (int position = 0; position < kLetterCount; ++position) {
+        flags[position] = (position + round) % 5 == 0;
+    }
+    return flags;
+}
+
+bool HoldsPracticeSet(const TempHive& temp, int round) {
+    const EnabledFlags flags = PracticeSet(round);
+    for (int position = 0; position < kLetterCount; ++position) {
+        const std::string name =
+            std::string(1, kLetterOrder[position]) + (position >= kFirstSmallLetter ? "s" : "");
+        if (StoredNumber(temp.Path(), name) != flags[position]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A drill's whole life in a process of its own: the start, then Setup's OK with one value of its
+// own changed (and nothing else touched).
+void RunDrill(std::int32_t Settings::*owned, std::int32_t value) {
+    if (fork() == 0) {
+        ResetDrillRecords();
+        BuildLetterTable();
+        LoadSettings();
+        settings.*owned = value;
+        SaveSettings();
+        _exit(0);
+    }
+    wait(nullptr);
+}
+
+// Two drills and the practice-set store of dudevar-progress, each round after round against one
+// account hive: the first drill sets MAX_TIMER, the second SOUND, the store the 62 flags. As each
+// value has one writer, a value that is not what its writer stored last was undone by another;
+// each writer counts those before each of its stores, and the test once they are all done.
+TEST(SaveUnderStress, TwoDrillsAndThePracticeSetStoreUndoNoOnesValues) {
+    TempHive temp;
+    temp.Write(HiveWithSettingsKey(""));
+    constexpr int kRounds = 200;
+    const auto maxTimer = [](int round) { return 100 + round; };
+    const auto sound = [](int round) { return 2 + round; };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 3; ++writer) {
+        pid_t child = fork();
+        if (child == 0) {
+            close(start[1]);
+            char byte;
+            int undone = read(start[0], &byte, 1) == 0 ? 0 : 1;
+            for (int round = 0; round < kRounds; ++round) {
+                if (writer == 0) {
+                    undone +=
+                        round > 0 && StoredNumber(temp.Path(), "MAX_TIMER") != maxTimer(round - 1);
+                    RunDrill(&Settings::maxTimer, maxTimer(round));
+                } else if (writer == 1) {
+                    undone += round > 0 && StoredNumber(temp.Path(), "SOUND") != sound(round - 1);
+                    RunDrill(&Settings::soundOn, sound(round));
+                } else {
+                    undone += round > 0 && !HoldsPracticeSet(temp, round - 1);
+                    undone += !SaveEnabledFlags(PracticeSet(round)).empty();
+                }
+            }
+            _exit(undone < 255 ? undone : 255);
+        }
+        children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);  // all three start now
+    int undone = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        undone += WEXITSTATUS(status);
+    }
+    undone += StoredNumber(temp.Path(), "MAX_TIMER") != maxTimer(kRounds - 1);
+    undone += StoredNumber(temp.Path(), "SOUND") != sound(kRounds - 1);
+    undone += !HoldsPracticeSet(temp, kRounds - 1);
+    std::cout << undone << " of " << 3 * kRounds << " stores undone by another writer\n";
+    EXPECT_EQ(undone, 0);
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // Tests of LoadSettings and SaveSettings on temporary hives: defaults, stored values kept as
-// they are, a missing key, the values and their order in the key, and the two paths.
+// they are, a missing key, the values and their order in the key, the two paths, and another
+// program's store while the settings load.
 #include "settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "drill_engine.h"
@@ -311,6 +319,54 @@ TEST_F(SettingsStore, StoredMaxTimeUnderFiveSecondsWithTheClockOnRunsTheDefault)
         EXPECT_EQ(drillEngine.remaining, c.remaining);
         EXPECT_EQ(StoredNumber(temp.Path(), "MAX_TIMER"), c.maxTimer) << "stored as it was";
     }
+}
+
+// Whether process waits, within 10 s, for a flock on the file of that inode, as /proc/locks
+// lists the requests that wait ("->").
+bool WaitsForLock(pid_t process, ino_t inode) {
+    for (int look = 0; look < 1000; ++look) {
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        while (std::getline(locks, line)) {
+            std::istringstream fields(line);
+            std::string number, waits, kind, advisory, mode, pid, file;
+            fields >> number >> waits >> kind >> advisory >> mode >> pid >> file;
+            if (waits == "->" && pid == std::to_string(process) &&
+                file.ends_with(":" + std::to_string(inode))) {
+                return true;
+            }
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// The start's read and its write-back are one step under the hive folder's lock: a practice set
+// that another program stores while the drill starts is read by it, never undone by its
+// write-back. The other program holds the lock as the drill starts, and stores once the drill
+// waits for it; the drill then goes on with what it stored.
+TEST_F(SettingsStore, LoadReadsAndWritesBackUnderOneLock) {
+    temp.Write(HiveWithSettingsKey(""));
+    const int folder = open(temp.Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    const pid_t drill = fork();
+    if (drill == 0) {
+        close(folder);  // the lock is the other program's, not this copy's
+        LoadSettings();
+        _exit(letterTable.entries[0].enabled == 0 && letterTable.entries[1].enabled == 1 ? 0 : 1);
+    }
+    struct stat folderFile;
+    ASSERT_EQ(fstat(folder, &folderFile), 0);
+    const bool waited = WaitsForLock(drill, folderFile.st_ino);
+    temp.Write(HiveWithSettingsKey("\"A\"=dword:00000000\r\n"));
+    close(folder);
+    int status = 0;
+    waitpid(drill, &status, 0);
+
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the drill goes on without A";
+    EXPECT_EQ(StoredNumber(temp.Path(), "A"), 0);
+    EXPECT_EQ(StoredNumber(temp.Path(), "B"), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "bmp_file.h"
 #include "drill_window_fixture.h"
+#include "settings_store.h"
 
 namespace {
 
@@ -151,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(Settings, SetupOkTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "WithHive" : "WithoutHive";
                          });
+
+// OK stores what was changed in the window and leaves alone what another program stored since the
+// drill started (a practice set, a clock length); the drill goes on with what is stored.
+TEST_F(SetupWindowTest, OkKeepsWhatAnotherProgramStoredSinceTheStartAndDrillsIt) {
+    ASSERT_EQ(LoadSettings(), 0);
+    BuildActiveList();
+    EnabledFlags practice{};
+    practice[kQ] = practice[kSeven] = 1;
+    ASSERT_EQ(SaveEnabledFlags(practice), "");
+    HKEY key = nullptr;
+    ASSERT_EQ(OpenSettingsKey(&key), ERROR_SUCCESS);
+    SetNumber(key, "MAX_TIMER", 60);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+    PressSetupButton();
+    ClickSetup("IDC_PICTURE_BOX");
+    ClickSetup("IDOK");
+
+    EXPECT_EQ(StoredNumber("PICTURE"), 0);
+    EXPECT_EQ(StoredNumber("Q"), 1);
+    EXPECT_EQ(StoredNumber("7"), 1);
+    EXPECT_EQ(StoredNumber("A"), 0);
+    EXPECT_EQ(StoredNumber("MAX_TIMER"), 60);
+    ASSERT_EQ(activeList.count, 2);
+    EXPECT_EQ(activeList.entries[0].letter, 'Q');
+    EXPECT_EQ(activeList.entries[1].letter, '7');
+    EXPECT_EQ(settings.pictureOn, 0);
+    EXPECT_EQ(settings.maxTimer, 60);
+    EXPECT_EQ(drillEngine.remaining, 60);
+}
 
 // Closes every message box that opens while it lives, keeping the boxes' texts.
 class MessageBoxCloser {
