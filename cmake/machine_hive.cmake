@@ -2,8 +2,6 @@
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-include("${CMAKE_CURRENT_LIST_DIR}/install_folder.cmake")
-
 # Sets result to the machine hive's path for an install prefix. The hive lies where GNUInstallDirs
 # puts an install's configuration, in a folder of the program's own:
 #   prefix /opt/<path>  ->  /etc/opt/<path>/system.reg   (so /opt/dudevar: /etc/opt/dudevar/...)
@@ -36,6 +34,7 @@ function(dudevar_install_machine_hive)
     endif()
     message(STATUS "Installing: ${hive}")
     cmake_path(GET hive PARENT_PATH folder)
+    include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/install_folder.cmake")
     dudevar_make_install_folder("${folder}")
     # Written beside it and renamed into place, so an interrupted install leaves no partial hive.
     set(empty_key "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n")
