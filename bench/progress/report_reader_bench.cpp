@@ -12,6 +12,7 @@
 #include <string>
 
 #include "drill_report.h"
+#include "file_bytes.h"
 #include "letter_table.h"
 #include "report_reader.h"
 
@@ -37,7 +38,7 @@ void WriteReport(const std::string& path) {
                 list.entries[list.count++] = entry;
             }
         }
-        WriteDrillReport(list, path, "", when);
+        WriteDrillReport(list, path, "", AppendWhole, when);
         when += 3600;
     }
 }

@@ -15,6 +15,7 @@
 
 #include "calendar.h"
 #include "drill_report.h"
+#include "file_bytes.h"
 #include "report_builders.h"
 
 namespace {
@@ -73,9 +74,9 @@ std::time_t UtcTime(int year, int month, int day, int hour, int minute, int seco
 TEST_F(ReportFileTest, ReadsTwoBlocksThatTheDrillWrote) {
     const std::string path = (folder / "report.txt").string();
     WriteDrillReport(ListOf({Entry('A', 3, 1), Entry('B', 0, 0), Entry('g', 1, 2)}), path, "",
-                     UtcTime(2013, 3, 5, 9, 7, 2));
+                     AppendWhole, UtcTime(2013, 3, 5, 9, 7, 2));
     // 'z' is printed with percent -99, as the drill's 32-bit arithmetic gives it.
-    WriteDrillReport(ListOf({Entry('7', 0, 3), Entry('z', 21474837, 0)}), path, "",
+    WriteDrillReport(ListOf({Entry('7', 0, 3), Entry('z', 21474837, 0)}), path, "", AppendWhole,
                      UtcTime(2013, 3, 6, 10, 7, 2));
 
     ReportReading reading;
