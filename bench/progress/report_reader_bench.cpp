@@ -14,7 +14,7 @@
 #include "drill_report.h"
 #include "file_bytes.h"
 #include "letter_table.h"
-#include "report_reader.h"
+#include "report_sources.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void ReadHundredMegabytes(benchmark::State& state) {
     ReportReading reading;
     for (auto _ : state) {
         reading = {};
-        if (!ReadReportFile(reportPath, reading)) {
+        if (!ReadReportFile(reportPath, reading).Worked()) {
             state.SkipWithError("the report file cannot be read");
             return;
         }

@@ -1,6 +1,6 @@
 // Tests of the progress window on Qt's offscreen platform: the sentence shown before any report,
-// the table's rows, one picked character across grid, table and chart, the keyboard, and its
-// size.
+// the status line, the table's rows, one picked character across grid, table and chart, the
+// keyboard, and its size.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,14 +11,31 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "practise_dialog.h"
 #include "progress_window.h"
+#include "report_builders.h"
 #include "report_sources.h"
 #include "tile_grid.h"
 
 namespace {
+
+// A folder of its own for one test, removed with it.
+class TempFolder {
+  public:
+    TempFolder() {
+        char pattern[] = "/tmp/dudevar-progress-window-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::filesystem::path path;
+};
 
 class ProgressWindowTest : public ::testing::Test {
   protected:
@@ -31,8 +48,11 @@ class ProgressWindowTest : public ::testing::Test {
     }
 
     static std::unique_ptr<ProgressWindow> Shown(ReportReading reading) {
-        auto window = std::make_unique<ProgressWindow>(std::move(reading),
-                                                       std::vector<std::string>{"/r.txt"}, "");
+        return ShownFiles(ReportFiles{std::move(reading), {"/r.txt"}, {}});
+    }
+
+    static std::unique_ptr<ProgressWindow> ShownFiles(ReportFiles files) {
+        auto window = std::make_unique<ProgressWindow>(std::move(files));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -95,9 +115,27 @@ TEST_F(ProgressWindowTest, WithOnlyUnreadableBlocksSaysHowManyNotThatThereIsNone
 }
 
 TEST_F(ProgressWindowTest, AReadErrorIsShownInsteadOfTheFigures) {
-    const ProgressWindow window({}, {}, "cannot read /r.txt: Permission denied");
+    const ProgressWindow window(ReportFiles{{}, {}, {{"/r.txt", "Permission denied"}}});
     EXPECT_EQ(Text(&window, "The report"),
               "The report could not be read: cannot read /r.txt: Permission denied.");
+}
+
+// A report file that cannot be read (here a folder in its place) is named in the status line;
+// the sessions of the others show.
+TEST_F(ProgressWindowTest, AReportFileThatCannotBeReadIsNamedAndTheOthersShow) {
+    TempFolder folder;
+    const std::string readable = (folder.path / "report.txt").string();
+    std::ofstream(readable, std::ios::binary)
+        << ReportBlock("Tue Mar 05 09:07:02 2013", "A\t\t3\t\t1\t\t75\r\r\n");
+    const std::string unreadable = folder.path.string();
+
+    const auto window = ShownFiles(ReadReportFiles({unreadable, readable}));
+    auto* table = window->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(table, 0), QStringList{"A"});
+    EXPECT_EQ(Text(window.get(), "1 sessions"),
+              QString::fromStdString("1 sessions from " + readable + ". " + unreadable +
+                                     " could not be read and was left out: Is a directory."));
 }
 
 TEST_F(ProgressWindowTest, TableListsTheCharactersAskedAndTheStatusCountsUnreadBlocks) {
