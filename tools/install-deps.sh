@@ -15,7 +15,7 @@ package)
 test)
     packages=("${build[@]}" "${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
               libclang-rt-14-dev llvm python3 xvfb xdotool x11-utils xclip imagemagick
-              libxcb-xtest0-dev) ;;
+              libxcb-xtest0-dev tzdata) ;;
 assets)
     packages=(imagemagick sox flite fonts-sil-andika python3) ;;
 check-sounds)
