@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,12 +19,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "file_bytes.h"
 #include "practice_set.h"
 #include "practise_dialog.h"
 #include "progress_chart.h"
 #include "progress_columns.h"
 #include "progress_table_model.h"
 #include "report_sources.h"
+#include "save_file_dialog.h"
 #include "tile_grid.h"
 
 namespace {
@@ -231,19 +232,18 @@ void ProgressWindow::Practise() {
     }
 }
 
+// The file is replaced whole or not at all: a full disk leaves the old one as it was.
 void ProgressWindow::ExportCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "dudevar-progress.csv",
-                                                      "CSV files (*.csv)");
-    if (path.isEmpty()) {
+    SaveFileDialog dialog(this, "Export CSV", "dudevar-progress.csv", "CSV files (*.csv)");
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    QFile file(path);
-    const std::string csv = SessionsCsv(progress_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size())) {
+    const QString path = dialog.ChosenPath();
+    const int error = ReplaceFile(QFile::encodeName(path).toStdString(), SessionsCsv(progress_));
+    if (error != 0) {
         QMessageBox::warning(this, "Export CSV",
-                             QString("%1 could not be written: %2").arg(path, file.errorString()));
+                             QString("%1 could not be written: %2")
+                                 .arg(path, QString::fromStdString(FileErrorText(error))));
         return;
     }
     status_->setText(QString("Exported to %1.").arg(path));

@@ -1,25 +1,38 @@
 // Tests of the progress window on Qt's offscreen platform: the sentence shown before any report,
 // the status line, the table's rows, one picked character across grid, table and chart, the
-// keyboard, and its size.
+// keyboard, the CSV export through the real save dialog, and its size.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "file_bytes.h"
 #include "practise_dialog.h"
+#include "progress_columns.h"
 #include "progress_window.h"
 #include "report_builders.h"
 #include "report_sources.h"
 #include "tile_grid.h"
+#include "tmpfs_mount.h"
 
 namespace {
 
@@ -36,6 +49,71 @@ class TempFolder {
 
     std::filesystem::path path;
 };
+
+// Answers the dialogs that "Export CSV" opens as a user would: types name into the save dialog
+// and presses Return, agrees to replace a file of that name, and keeps the text of any other
+// message box, which it closes. Each step runs from the event loop of the dialog it answers; a
+// save dialog still open 5 s after the name was typed is cancelled, so the test fails instead of
+// stalling. The toolkit's dialog keeps its own settings in a folder of the helper's.
+class ExportDialogs : public QObject {
+  public:
+    explicit ExportDialogs(QString name) : name_(std::move(name)) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_.path.string()));
+        connect(&timer_, &QTimer::timeout, this, &ExportDialogs::Answer);
+        timer_.start(10);
+    }
+
+    const QStringList& Messages() const { return messages_; }
+
+  private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && typed_) {
+            if (++ticksSinceTyped_ > 500) {
+                dialog->reject();
+            }
+        } else if (dialog != nullptr) {
+            typed_ = true;
+            dialog->activateWindow();  // keys go to the focused name line, as on a desktop
+            auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!QTest::qWaitFor([nameEdit] { return nameEdit->hasFocus(); })) {
+                dialog->reject();
+                return;
+            }
+            nameEdit->clear();
+            QTest::keyClicks(nameEdit, name_);
+            nameEdit->completer()->popup()->hide();
+            // Later, as the dialog's answer opens a message box of its own.
+            QTimer::singleShot(0, nameEdit,
+                               [nameEdit] { QTest::keyClick(nameEdit, Qt::Key_Return); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains("already exists")) {
+                box->button(QMessageBox::Yes)->click();
+            } else {
+                messages_.append(box->text());
+                box->accept();
+            }
+        }
+    }
+
+    TempFolder settings_;
+    QString name_;
+    QTimer timer_;
+    bool typed_ = false;
+    int ticksSinceTyped_ = 0;
+    QStringList messages_;
+};
+
+// The names in folder, sorted.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class ProgressWindowTest : public ::testing::Test {
   protected:
@@ -56,6 +134,14 @@ class ProgressWindowTest : public ::testing::Test {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
+    }
+
+    static void ExportCsv(const ProgressWindow& window) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == "&Export CSV...") {
+                button->click();
+            }
+        }
     }
 
     static QStringList Column(const QTableView* table, int column) {
@@ -186,6 +272,57 @@ TEST_F(ProgressWindowTest, KeysPickACharacterInTheGridTheTableAndTheChart) {
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(table->currentIndex().data().toString(), "g");
     EXPECT_EQ(characterLine->count(), 2);
+}
+
+// The name typed in the save dialog is the name of the file written, quotes and all: the
+// toolkit's dialog would read `report "final".csv` as the one name "final".
+TEST_F(ProgressWindowTest, ExportWritesTheFileNamedAsTyped) {
+    TempFolder folder;
+    const auto window = Shown(TwoSessions());
+    const std::string csv = SessionsCsv(Progress(TwoSessions().sessions));
+    const std::vector<std::string> names = {"\"a\" \"b\".csv", "plain.csv", "report \"final\".csv"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string path = (folder.path / name).string();
+        ExportDialogs dialogs(QString::fromStdString(path));
+        ExportCsv(*window);
+        EXPECT_EQ(dialogs.Messages(), QStringList());
+        EXPECT_EQ(ReadFileBytes(path), csv);
+        EXPECT_EQ(Text(window.get(), "Exported"),
+                  QString::fromStdString("Exported to " + path + "."));
+    }
+    EXPECT_EQ(Names(folder.path), names);
+}
+
+// A disk that fills up, or a place that is no regular file (/dev/full takes nothing and says
+// nothing), leaves the file there as it was and says why; nothing is left beside it.
+TEST_F(ProgressWindowTest, ExportThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+    const auto window = Shown(TwoSessions());
+    const QString status = Text(window.get(), "2 sessions");
+    TmpfsMount disk("64k");
+    if (disk.Mounted()) {
+        const std::filesystem::path target = disk.path / "export.csv";
+        std::ofstream(target, std::ios::binary) << "old,export\n";
+        {
+            std::ofstream fill(disk.path / "filler", std::ios::binary);
+            const std::string page(4096, 'f');
+            while (fill.write(page.data(), page.size()) && fill.flush()) {
+            }
+        }
+        ExportDialogs dialogs(QString::fromStdString(target.string()));
+        ExportCsv(*window);
+        EXPECT_EQ(dialogs.Messages(),
+                  QStringList{QString::fromStdString(
+                      target.string() + " could not be written: No space left on device")});
+        EXPECT_EQ(ReadFileBytes(target), "old,export\n");
+        EXPECT_EQ(Names(disk.path), (std::vector<std::string>{"export.csv", "filler"}));
+    }
+    ExportDialogs dialogs("/dev/full");
+    ExportCsv(*window);
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"/dev/full could not be written: not a regular file"});
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_EQ(Text(window.get(), "2 sessions"), status);
 }
 
 TEST_F(ProgressWindowTest, FitsA1024By600Screen) {
