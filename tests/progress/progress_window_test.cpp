@@ -64,7 +64,7 @@ class ExportDialogs : public QObject {
         timer_.start(10);
     }
 
-    const QStringList& Messages() const { return messages_; }
+    const std::vector<std::string>& Messages() const { return messages_; }
 
   private:
     void Answer() {
@@ -91,7 +91,7 @@ class ExportDialogs : public QObject {
             if (box->text().contains("already exists")) {
                 box->button(QMessageBox::Yes)->click();
             } else {
-                messages_.append(box->text());
+                messages_.push_back(box->text().toStdString());
                 box->accept();
             }
         }
@@ -102,7 +102,7 @@ class ExportDialogs : public QObject {
     QTimer timer_;
     bool typed_ = false;
     int ticksSinceTyped_ = 0;
-    QStringList messages_;
+    std::vector<std::string> messages_;
 };
 
 // The names in folder, sorted.
@@ -219,9 +219,9 @@ TEST_F(ProgressWindowTest, AReportFileThatCannotBeReadIsNamedAndTheOthersShow) {
     auto* table = window->findChild<QTableView*>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Column(table, 0), QStringList{"A"});
-    EXPECT_EQ(Text(window.get(), "1 sessions"),
-              QString::fromStdString("1 sessions from " + readable + ". " + unreadable +
-                                     " could not be read and was left out: Is a directory."));
+    EXPECT_EQ(Text(window.get(), "1 sessions").toStdString(),
+              "1 sessions from " + readable + ". " + unreadable +
+                  " could not be read and was left out: Is a directory.");
 }
 
 TEST_F(ProgressWindowTest, TableListsTheCharactersAskedAndTheStatusCountsUnreadBlocks) {
@@ -286,10 +286,9 @@ TEST_F(ProgressWindowTest, ExportWritesTheFileNamedAsTyped) {
         const std::string path = (folder.path / name).string();
         ExportDialogs dialogs(QString::fromStdString(path));
         ExportCsv(*window);
-        EXPECT_EQ(dialogs.Messages(), QStringList());
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>());
         EXPECT_EQ(ReadFileBytes(path), csv);
-        EXPECT_EQ(Text(window.get(), "Exported"),
-                  QString::fromStdString("Exported to " + path + "."));
+        EXPECT_EQ(Text(window.get(), "Exported").toStdString(), "Exported to " + path + ".");
     }
     EXPECT_EQ(Names(folder.path), names);
 }
@@ -298,7 +297,7 @@ TEST_F(ProgressWindowTest, ExportWritesTheFileNamedAsTyped) {
 // nothing), leaves the file there as it was and says why; nothing is left beside it.
 TEST_F(ProgressWindowTest, ExportThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
     const auto window = Shown(TwoSessions());
-    const QString status = Text(window.get(), "2 sessions");
+    const std::string status = Text(window.get(), "2 sessions").toStdString();
     TmpfsMount disk("64k");
     if (disk.Mounted()) {
         const std::filesystem::path target = disk.path / "export.csv";
@@ -312,17 +311,17 @@ TEST_F(ProgressWindowTest, ExportThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
         ExportDialogs dialogs(QString::fromStdString(target.string()));
         ExportCsv(*window);
         EXPECT_EQ(dialogs.Messages(),
-                  QStringList{QString::fromStdString(
-                      target.string() + " could not be written: No space left on device")});
+                  std::vector<std::string>{target.string() +
+                                           " could not be written: No space left on device"});
         EXPECT_EQ(ReadFileBytes(target), "old,export\n");
         EXPECT_EQ(Names(disk.path), (std::vector<std::string>{"export.csv", "filler"}));
     }
     ExportDialogs dialogs("/dev/full");
     ExportCsv(*window);
     EXPECT_EQ(dialogs.Messages(),
-              QStringList{"/dev/full could not be written: not a regular file"});
+              std::vector<std::string>{"/dev/full could not be written: not a regular file"});
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
-    EXPECT_EQ(Text(window.get(), "2 sessions"), status);
+    EXPECT_EQ(Text(window.get(), "2 sessions").toStdString(), status);
 }
 
 TEST_F(ProgressWindowTest, FitsA1024By600Screen) {
