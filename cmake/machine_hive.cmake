@@ -1,4 +1,8 @@
 # The machine-wide settings hive: where an install puts it, and the install step that creates it.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+include("${CMAKE_CURRENT_LIST_DIR}/install_folder.cmake")
 
 # Sets result to the machine hive's path for an install prefix. The hive lies where GNUInstallDirs
 # puts an install's configuration, in a folder of the program's own:
@@ -24,12 +28,15 @@ endfunction()
 # DESTDIR, so any `cmake --install --prefix DIR` places it without configuring again.
 function(dudevar_install_machine_hive)
     dudevar_machine_hive_path("${CMAKE_INSTALL_PREFIX}" hive)
+    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${hive}" PARENT_SCOPE)
     set(hive "$ENV{DESTDIR}${hive}")
     if(EXISTS "${hive}" OR IS_SYMLINK "${hive}")
         message(STATUS "Keeping existing: ${hive}")
         return()
     endif()
     message(STATUS "Installing: ${hive}")
+    cmake_path(GET hive PARENT_PATH folder)
+    dudevar_make_install_folder("${folder}")
     # Written beside it and renamed into place, so an interrupted install leaves no partial hive.
     set(empty_key "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n")
     file(WRITE "${hive}.new" "${empty_key}")

@@ -13,6 +13,8 @@
 # Changes are made under the lock the program takes (flock on the hive's folder) and replace
 # the hive in one durable rename. A hive that is a symbolic link keeps its link: the file it
 # leads to is replaced. A hive that is not a regular file (a FIFO, a device) is left alone.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 rules=$(dirname "$0")/../cmake/machine_hive.cmake
 

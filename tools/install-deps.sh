@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that are missing: those that building needs, with
-# "package" also those that making and checking the Debian package needs, with "test" those and
-# the ones testing needs, with "assets" only the tools that regenerate the committed pictures and
-# sounds, with "check-sounds" only those of tools/check_sounds.sh. Safe to run again: installs
-# nothing when all are there.
+# "package" also those that making the Debian package with debhelper and checking it with lintian
+# needs, with "test" those and the ones testing needs, with "assets" only the tools that
+# regenerate the committed pictures and sounds, with "check-sounds" only those of
+# tools/check_sounds.sh. Safe to run again: installs nothing when all are there.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev
        fonts-dejavu-core fonts-liberation2)
-package=(dpkg-dev file lintian)  # CPack finds the binaries for dpkg-shlibdeps with file
+package=(dpkg-dev debhelper git lintian)
 case "${1:-}" in
 package)
     packages=("${build[@]}" "${package[@]}") ;;
 test)
     packages=("${build[@]}" "${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
               libclang-rt-14-dev llvm python3 xvfb xdotool x11-utils xclip imagemagick
-              libxcb-xtest0-dev tzdata) ;;
+              libxcb-xtest0-dev devscripts desktop-file-utils appstream tzdata) ;;
 assets)
-    packages=(imagemagick sox flite fonts-sil-andika python3) ;;
+    packages=(imagemagick sox flite fonts-sil-andika librsvg2-bin python3 espeak-ng festival
+              festvox-itapc16k festival-czech festvox-czech-ph) ;;
 check-sounds)
     packages=(sox python3 pocketsphinx pocketsphinx-en-us) ;;
 *)

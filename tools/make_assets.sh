@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the committed pictures, sounds, icon and banner; the build only copies the results.
-# Needs ImageMagick, SoX, Flite, the Andika font and Python 3; installs any that is missing.
+# Regenerates the committed pictures, sounds, icons and banner; the build only copies the results.
+# Needs ImageMagick, SoX, Flite, the Andika font, librsvg and Python 3; installs any that is missing.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,7 @@ random_numbers='function random() { seed = seed * 16807 % 2147483647; return see
 letters=assets/letters
 mkdir -p "$letters" ui/res
 rm -f "$letters"/*.bmp assets/*.bmp assets/*.wav
+rm -rf assets/voices
 
 # ---------------------------------------------------------------------------------------------
 # Character pictures: each character in its own bright colour with a thick dark outline, standing
@@ -96,20 +99,69 @@ convert "$work/guide.png" -type Palette -colors 256 -compress RLE BMP3:assets/bl
 
 to_wav=(-r 22050 -c 1 -b 16 -e signed-integer)
 
+# Gives the spoken names $work/name-*.wav one speech level, the highest that keeps every peak at
+# or below -1 dBFS, and writes each, named after its character, into folder $1. Adds the level to
+# $speech_levels.
+speech_levels=()
+level_names() {
+    local spoken gain
+    while read -r spoken gain; do
+        if [[ $spoken == level ]]; then
+            speech_levels+=("$1 $gain")
+        else
+            sox -R "$spoken" "$1/${spoken##*/name-}" gain "$gain"
+        fi
+    done < <(python3 tools/assets/speech_level.py "$work"/name-*.wav | awk '
+        {
+            spoken[NR] = $1; level[NR] = $2; room = $2 - $3
+            if (NR == 1 || room < least) least = room
+        }
+        END {
+            for (i = 1; i <= NR; i++) printf "%s %.2f\n", spoken[i], least - 1 - level[i]
+            printf "level %.2f\n", least - 1
+        }')
+}
+
 # Spoken names of the capitals and digits; small letters share them (sound names ignore case).
 # Flite's slt voice: a natural woman's voice, no clipping, and among Debian's English voices one a
 # speech recogniser tells apart best (tools/check_sounds.sh scores the shipped files). Each name
 # keeps the voice's own pause before and after it: nothing is trimmed, so no soft first or last
-# sound is lost. All get one speech level, the highest that keeps every peak at or below -1 dBFS.
+# sound is lost.
 for character in {A..Z} {0..9}; do
     flite -voice slt -t "$character" -o "$work/voice.wav"
     sox -R "$work/voice.wav" "${to_wav[@]}" "$work/name-$character.wav"
 done
-while read -r spoken gain; do
-    sox -R "$spoken" "assets/${spoken##*/name-}" gain "$gain"
-done < <(python3 tools/assets/speech_level.py "$work"/name-*.wav | awk '
-    { spoken[NR] = $1; level[NR] = $2; room = $2 - $3; if (NR == 1 || room < least) least = room }
-    END { for (i = 1; i <= NR; i++) printf "%s %.2f\n", spoken[i], least - 1 - level[i] }')
+level_names assets
+
+# The names in the other languages, as written for the voice in tools/assets/names/<language>.txt,
+# into assets/voices/<language>/. Festival's voices where Debian has one for the language: for
+# Italian and Czech the male diphone voices, whose names a speech recogniser told apart best
+# among Debian's voices for those languages (the Czech one is also the only one with every
+# diphone these names need). Elsewhere espeak-ng's Klatt variant 5, whose names the recogniser
+# told apart better than those of its other variants. Kept whole like the English names and
+# levelled the same way, after a conversion with 6 dB of headroom (the voices reach full scale,
+# and resampling would clip). Their peaks stand higher above their speech than flite's, so the
+# same peak limit leaves them a few dB softer than the English names.
+
+# Says text $2 in language $1 into WAV file $3.
+say() {
+    case $1 in
+    it) text2wave -eval "(voice_pc_diphone)" -o "$3" <<< "$2" ;;
+    cs) iconv -t ISO-8859-2 <<< "$2" | text2wave -eval "(voice_czech_ph)" -o "$3" ;;
+    pt_BR) espeak-ng -v pt-br+klatt5 -w "$3" "$2" ;;
+    *) espeak-ng -v "$1+klatt5" -w "$3" "$2" ;;
+    esac
+}
+for names in tools/assets/names/*.txt; do
+    language=$(basename "$names" .txt)
+    rm -f "$work"/name-*.wav
+    while read -r character text; do
+        say "$language" "$text" "$work/voice.wav"
+        sox -R "$work/voice.wav" "${to_wav[@]}" "$work/name-$character.wav" gain -6
+    done < <(grep -v '^#' "$names")
+    mkdir -p "assets/voices/$language"
+    level_names "assets/voices/$language"
+done
 
 # Right answer: a rising three-note chime, each note a bell-like sine with its octave, fading out.
 notes=(1046.50 1318.51 1567.98)
@@ -185,6 +237,11 @@ draw_icon 48 9 2 38 4 3 ui/res/icon-48.png
 draw_icon 32 6 2 26 3 2 ui/res/icon-32.png
 draw_icon 16 3 1 15 1 0 ui/res/icon-16.png
 python3 tools/assets/pack_ico.py ui/res/dudevar.ico ui/res/icon-{48,32,16}.png
+# The larger sizes, for menus and software centres, are rendered from the same key-cap drawn as
+# lines and shapes in ui/res/dudevar.svg, which is installed too.
+for size in 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" ui/res/dudevar.svg -o "ui/res/icon-$size.png"
+done
 
 # ---------------------------------------------------------------------------------------------
 # About banner: 380 x 80, 24 bits per pixel, uncompressed. The program name in bouncing letters of
@@ -221,8 +278,10 @@ done
 convert "${banner_args[@]}" -type TrueColor -compress None BMP3:ui/res/banner.bmp
 
 # ---------------------------------------------------------------------------------------------
-outputs=(assets/letters/*.bmp assets/blank.bmp assets/*.wav
-         ui/res/dudevar.ico ui/res/icon-{48,32,16}.png ui/res/banner.bmp)
+outputs=(assets/letters/*.bmp assets/blank.bmp assets/*.wav assets/voices/*/*.wav
+         ui/res/dudevar.ico ui/res/icon-{16,32,48,64,128,256}.png ui/res/banner.bmp)
 echo "Generated files (bytes):"
 stat -c '%s	%n' "${outputs[@]}"
 stat -c '%s' "${outputs[@]}" | awk '{ total += $1 } END { printf "Total: %d bytes\n", total }'
+echo "Speech level of the spoken names (dB of full scale):"
+printf '  %s\n' "${speech_levels[@]}"

@@ -2,6 +2,8 @@
 # Builds the program, installs it into its application folder (/opt/dudevar unless DUDEVAR_PREFIX
 # says otherwise; the install also creates the machine hive with the settings key when there is
 # none) and starts the program.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

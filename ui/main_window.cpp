@@ -112,16 +112,13 @@ void RuzarodaDiv::OnPictureButton() {
     FocusAnswerBox();
 }
 
+// After Setup's OK has rebuilt the active list, the drill shows a character of the new list.
 void RuzarodaDiv::OnSetupButton() {
-    ShowSetup();
+    ShowSetup([this] { drillEngine.Redraw(*this); });
 }
 
 void RuzarodaDiv::OnHelpAbout() {
     ShowMyAbout();
-}
-
-void RuzarodaDiv::RedrawAfterRebuild() {
-    drillEngine.Redraw(*this);
 }
 
 void RuzarodaDiv::FocusAnswerBox() {

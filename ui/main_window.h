@@ -11,9 +11,6 @@ class RuzarodaDiv : public CDialog, private DrillView {
   public:
     explicit RuzarodaDiv(CWnd* parent = nullptr);
 
-    // After Setup's OK has rebuilt the active list: show a character of the new list.
-    void RedrawAfterRebuild();
-
   protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;

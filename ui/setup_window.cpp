@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
-#include "application.h"
 #include "clock_text.h"
 #include "dialog.h"
 #include "drill_engine.h"
 #include "letter_table.h"
-#include "main_window.h"
 #include "res/resource.h"
 #include "settings_record.h"
 #include "settings_store.h"
@@ -42,6 +41,7 @@ class Setup : public CDialog {
 
     int m_useTimer = 0;
     std::string m_maxTime;
+    std::function<void()> redrawMainWindow;
 
     void SetBox(int id, bool checked) {
         SendMessageA(GetDlgItem(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -87,9 +87,8 @@ class Setup : public CDialog {
         BuildActiveList();
         // Only a character that left the list, or moved, is drawn anew: otherwise the screen and
         // the speakers stay as they were.
-        auto* mainWindow = dynamic_cast<RuzarodaDiv*>(AfxGetMainWnd());
-        if (mainWindow != nullptr && drillEngine.ShownLetter() != shownBefore) {
-            mainWindow->RedrawAfterRebuild();
+        if (drillEngine.ShownLetter() != shownBefore) {
+            redrawMainWindow();
         }
         setupShowing = 0;
         CDialog::OnOK();
@@ -116,10 +115,11 @@ Setup* setupWindow = nullptr;
 
 }  // namespace
 
-void ShowSetup() {
+void ShowSetup(std::function<void()> redrawMainWindow) {
     if (ModelessOnce(setupWindow, IDD_SETUP) == nullptr) {
         return;
     }
+    setupWindow->redrawMainWindow = std::move(redrawMainWindow);
     for (int position = 0; position < kLetterCount; ++position) {
         setupWindow->SetBox(CharacterBoxId(position), letterTable.entries[position].enabled == 1);
     }

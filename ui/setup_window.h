@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // 1 while the Setup window shows; the main window's ticks leave the focus alone meanwhile.
 extern std::int32_t setupShowing;
 
-// Creates the window on first use, fills it from the settings and shows it.
-void ShowSetup();
+// Creates the window on first use, fills it from the settings and shows it. An OK that moves the
+// character shown, or takes it out of the drill, then calls redrawMainWindow.
+void ShowSetup(std::function<void()> redrawMainWindow);

@@ -1,26 +1,23 @@
-// sndPlaySoundA: name lookup, WAV loading and conversion, and the default tone, played on the
-// audio device (audio_device.h). Which sounds play, and when, is left to the callers.
+// sndPlaySoundA: the file found for a name (sound_files.h), WAV loading and conversion, and the
+// default tone, played on the audio device (audio_device.h). Which sounds play, and when, is left
+// to the callers.
 #include "sound.h"
-
-#include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "ascii_case.h"
 #include "audio_device.h"
 #include "file_bytes.h"
+#include "languages.h"
 #include "module_path.h"
 #include "sdl_audio.h"
+#include "sound_files.h"
 
 namespace {
 
@@ -30,38 +27,12 @@ constexpr int kToneFadeSamples = kDeviceRate / 100;
 constexpr double kToneHz = 880.0;
 constexpr double kToneAmplitude = 8000.0;
 
-// The file a sound name stands for: bare names live in the executable's folder.
-std::string SoundPath(const char* name) {
-    std::string path = name;
-    if (path.find('/') != std::string::npos) {
-        return path;
-    }
-    const std::string folder = ExecutableFolder();
-    return folder.empty() ? path : folder + "/" + path;
-}
-
-// `path` when it exists, else the first (by byte order) entry of its folder whose name matches
-// ignoring ASCII letter case, else empty.
-std::string ExistingFile(const std::string& path) {
-    if (access(path.c_str(), F_OK) == 0) {
-        return path;
-    }
-    std::size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string_view wanted = std::string_view(path).substr(slash + 1);
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return {};
-    }
-    std::string match;
-    while (const dirent* entry = readdir(dir)) {
-        std::string_view candidate = entry->d_name;
-        if (SameIgnoringAsciiCase(candidate, wanted) && (match.empty() || candidate < match)) {
-            match = candidate;
-        }
-    }
-    closedir(dir);
-    return match.empty() ? match : path.substr(0, slash + 1) + match;
+// The file a sound name stands for. The user's languages are read once, at the first sound.
+std::string SoundFile(const char* name) {
+    const std::string programFolder = ExecutableFolder();
+    static const std::vector<std::string> voiceFolders =
+        VoiceFolders(programFolder, WantedLanguages());
+    return FindSoundFile(name, voiceFolders, programFolder);
 }
 
 struct WavFree {
@@ -124,7 +95,7 @@ BOOL sndPlaySoundA(const char* name, UINT flags) {
         return TRUE;
     }
     std::optional<std::vector<Uint8>> pcm;
-    std::string path = ExistingFile(SoundPath(name));
+    std::string path = SoundFile(name);
     if (!path.empty()) {
         pcm = LoadInDeviceFormat(path);
     }

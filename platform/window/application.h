@@ -2,7 +2,7 @@
 // and the entry that runs it.
 #pragma once
 
-#include "window.h"
+#include "message_map.h"
 
 class CWinApp : public CCmdTarget {
   public:

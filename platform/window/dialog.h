@@ -1,22 +1,26 @@
-// Dialogs built from templates, modal and modeless, their default OK and cancel, data exchange
-// between members and controls, and the one-instance modeless dialogs of the program.
+// Dialogs built from templates, modal and modeless, their controls, default OK and cancel, data
+// exchange between members and controls, and the one-instance modeless dialogs of the program.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "window.h"
 
 class CDialog;
+class DialogState;
+struct ControlTemplate;
 
 struct CDataExchange {
     BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
     CDialog* m_pDlgWnd;
     int m_idLastControl = IDC_STATIC;  // the control exchanged last
-    bool m_failed = false;
+    BOOL m_failed = FALSE;
 
     // A validation of the value just exchanged refused it (and has said why): the exchange
     // fails, and the control exchanged last gets the focus with its text selected.
-    void Fail() { m_failed = true; }
+    void Fail() { m_failed = TRUE; }
 };
 
 class CDialog : public CWnd {
@@ -27,14 +31,21 @@ class CDialog : public CWnd {
     // Builds the window, initialises it and runs it until EndDialog; the owner window takes no
     // input meanwhile. Returns EndDialog's result, or -1 when the window cannot be built.
     virtual INT_PTR DoModal();
-    // Builds the window without an owner; it shows at once when its template is visible. False
+    // Builds the window without an owner; it shows at once when its template is visible. FALSE
     // when there is no such template.
-    [[nodiscard]] bool Create(UINT templateId, CWnd* parent = nullptr);
+    [[nodiscard]] BOOL Create(UINT templateId, CWnd* parent = nullptr);
     // Hides the window; a modal run returns result.
     void EndDialog(int result);
+    // Destroys the window with its controls; the object stays, and may build it again. FALSE
+    // when there is no window.
+    BOOL DestroyWindow();
     // Runs DoDataExchange; notifications from the controls are ignored meanwhile. FALSE when a
     // validation failed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // The control of that id, or null.
+    CWnd* GetDlgItem(int id) const;
+    // Null when the template has no system menu.
+    CMenu* GetSystemMenu(BOOL revert);
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
@@ -46,11 +57,20 @@ class CDialog : public CWnd {
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    bool BuildWindow(UINT templateId, CWnd* owner);
+    struct Control {
+        int id;
+        std::unique_ptr<CWnd> window;
+    };
+
+    BOOL BuildWindow(UINT templateId, CWnd* owner);
+    void AddControl(const ControlTemplate& control, const DialogState& window);
     void Initialise();
+    // The dialog's window, or null.
+    DialogState* Window() const;
 
     UINT templateId_;
     CWnd* parent_;
+    std::vector<Control> controls_;  // in creation order, which is the tab order
 };
 
 // The extended dialog class; nothing of its extensions is used, so it is the plain dialog.
@@ -87,3 +107,7 @@ template <class Dialog>
 Dialog* ModelessOnce(Dialog*& window, UINT templateId) {
     return ModelessOnce(window, templateId, [](Dialog&) {});
 }
+
+// Destroys the windows of the dialogs still open, such as those ModelessOnce keeps: the
+// application's run does so when it ends, while the toolkit is still there.
+void DestroyOpenDialogs();

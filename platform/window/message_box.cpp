@@ -2,11 +2,11 @@
 #include <QMessageBox>
 
 #include "text_bytes.h"
+#include "window.h"
 #include "window_state.h"
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
-    WindowState* ownerState = WindowState::Of(owner);
-    QMessageBox box(ownerState != nullptr ? ownerState->widget : nullptr);
+    QMessageBox box(owner != nullptr && owner->state_ ? owner->state_->Widget() : nullptr);
     box.setWindowTitle(ToolkitText(caption != nullptr ? caption : ""));
     box.setText(ToolkitText(text != nullptr ? text : ""));
     box.setIcon((type & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? QMessageBox::Warning

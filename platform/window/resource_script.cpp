@@ -155,28 +155,46 @@ const std::map<std::string_view, ControlKind> kControlKinds = {
     {"icon", ControlKind::StaticIcon},
     {"picture", ControlKind::StaticBitmap}};
 
-const std::map<std::string_view, bool ControlStyle::*> kControlStyles = {
-    {"visible", &ControlStyle::visible},
-    {"tabstop", &ControlStyle::tabStop},
-    {"group", &ControlStyle::group},
-    {"border", &ControlStyle::border},
-    {"autohscroll", &ControlStyle::autoHScroll},
-    {"multiline", &ControlStyle::multiLine},
-    {"readonly", &ControlStyle::readOnly},
-    {"vscroll", &ControlStyle::vScroll},
-    {"hscroll", &ControlStyle::hScroll},
-    {"bitmap", &ControlStyle::bitmap},
-    {"noprefix", &ControlStyle::noPrefix}};
+// Style words and the flag each one sets. A word without a flag is taken so that templates can
+// name it, and changes nothing in the windows built here.
+template <class Target>
+using StyleWords = std::map<std::string_view, bool Target::*>;
 
-const std::map<std::string_view, bool DialogTemplate::*> kDialogStyles = {
-    {"visible", &DialogTemplate::visible},
-    {"sysmenu", &DialogTemplate::sysMenu},
-    {"center", &DialogTemplate::center},
-    {"appwindow", &DialogTemplate::appWindow}};
+const StyleWords<ControlStyle> kControlStyles = {{"visible", &ControlStyle::visible},
+                                                 {"tabstop", &ControlStyle::tabStop},
+                                                 {"border", &ControlStyle::border},
+                                                 {"autohscroll", &ControlStyle::autoHScroll},
+                                                 {"multiline", &ControlStyle::multiLine},
+                                                 {"readonly", &ControlStyle::readOnly},
+                                                 {"vscroll", &ControlStyle::vScroll},
+                                                 {"hscroll", &ControlStyle::hScroll},
+                                                 {"bitmap", &ControlStyle::bitmap},
+                                                 {"group", nullptr},
+                                                 {"noprefix", nullptr}};
 
-// Styles the framework always applies to dialogs; accepted so templates can name them.
-bool IsImpliedDialogStyle(std::string_view word) {
-    return word == "popup" || word == "caption" || word == "modalframe";
+// Every dialog is a top-level popup window of its own with a caption and a modal frame.
+const StyleWords<DialogTemplate> kDialogStyles = {{"visible", &DialogTemplate::visible},
+                                                  {"sysmenu", &DialogTemplate::sysMenu},
+                                                  {"center", &DialogTemplate::center},
+                                                  {"popup", nullptr},
+                                                  {"caption", nullptr},
+                                                  {"modalframe", nullptr},
+                                                  {"appwindow", nullptr}};
+
+// Sets the flags of the style words from tokens[first] on; kind names the styles in the failure.
+template <class Target>
+bool ParseStyles(Parse& parse, const std::vector<Token>& tokens, size_t first,
+                 const StyleWords<Target>& styles, const char* kind, Target& target) {
+    for (size_t i = first; i < tokens.size(); ++i) {
+        auto style = styles.find(tokens[i].text);
+        if (tokens[i].quoted || style == styles.end()) {
+            return parse.Fail(std::string("no ") + kind + " style " + tokens[i].text);
+        }
+        if (style->second != nullptr) {
+            target.*(style->second) = true;
+        }
+    }
+    return true;
 }
 
 // control NAME kind "text" x y width height styles..., where a static icon or bitmap names its
@@ -205,17 +223,8 @@ bool ParseControl(Parse& parse, const std::vector<Token>& tokens, ControlTemplat
     } else {
         control.text = tokens[3].text;
     }
-    if (!parse.Numbers(tokens, 4, {&control.x, &control.y, &control.width, &control.height})) {
-        return false;
-    }
-    for (size_t i = 8; i < tokens.size(); ++i) {
-        auto style = kControlStyles.find(tokens[i].text);
-        if (tokens[i].quoted || style == kControlStyles.end()) {
-            return parse.Fail("no control style " + tokens[i].text);
-        }
-        control.style.*(style->second) = true;
-    }
-    return true;
+    return parse.Numbers(tokens, 4, {&control.x, &control.y, &control.width, &control.height}) &&
+           ParseStyles(parse, tokens, 8, kControlStyles, "control", control.style);
 }
 
 bool ParseDialogLine(Parse& parse, const std::vector<Token>& tokens, DialogTemplate& dialog) {
@@ -224,23 +233,15 @@ bool ParseDialogLine(Parse& parse, const std::vector<Token>& tokens, DialogTempl
         dialog.caption = tokens[1].text;
         return true;
     }
+    // The face named is the classic dialog font's, whose stand-in every dialog uses.
     if (keyword == "font" && tokens.size() == 3 && tokens[2].quoted) {
-        dialog.fontName = tokens[2].text;
         return parse.Numbers(tokens, 1, {&dialog.fontPoints});
     }
     if (keyword == "menu" && tokens.size() == 2) {
         return parse.Id(tokens[1], dialog.menu);
     }
     if (keyword == "style") {
-        for (size_t i = 1; i < tokens.size(); ++i) {
-            auto style = kDialogStyles.find(tokens[i].text);
-            if (style != kDialogStyles.end() && !tokens[i].quoted) {
-                dialog.*(style->second) = true;
-            } else if (tokens[i].quoted || !IsImpliedDialogStyle(tokens[i].text)) {
-                return parse.Fail("no dialog style " + tokens[i].text);
-            }
-        }
-        return true;
+        return ParseStyles(parse, tokens, 1, kDialogStyles, "dialog", dialog);
     }
     if (keyword == "control") {
         ControlTemplate control;
@@ -268,8 +269,8 @@ bool ParseTableLine(Parse& parse, const std::vector<Token>& tokens, ResourceTabl
             return true;
         }
         bool checked = tokens.size() == 4 && tokens[3].text == "checked" && !tokens[3].quoted;
-        if (keyword == "item" && !openMenu->popups.empty() && tokens[1].quoted &&
-            (tokens.size() == 3 || checked)) {
+        if (keyword == "item" && !openMenu->popups.empty() && (tokens.size() == 3 || checked) &&
+            tokens[1].quoted) {
             if (!parse.Id(tokens[2], id)) {
                 return false;
             }
@@ -384,12 +385,4 @@ ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::str
             }
             return openMenu == nullptr || parse.Fail("a menu is not closed with end");
         });
-}
-
-int DialogUnitsToPixelsX(int units) {
-    return (units * 6 + (units >= 0 ? 2 : -2)) / 4;
-}
-
-int DialogUnitsToPixelsY(int units) {
-    return (units * 13 + (units >= 0 ? 4 : -4)) / 8;
 }

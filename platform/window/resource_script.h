@@ -23,11 +23,10 @@ enum class ControlKind {
     StaticBitmap
 };
 
-// Styles as plain flags; only those the program's templates use.
+// Styles as plain flags: those that shape the widgets built from a template.
 struct ControlStyle {
     bool visible = false;
     bool tabStop = false;
-    bool group = false;
     bool border = false;
     bool autoHScroll = false;
     bool multiLine = false;
@@ -35,7 +34,6 @@ struct ControlStyle {
     bool vScroll = false;
     bool hScroll = false;
     bool bitmap = false;
-    bool noPrefix = false;
 };
 
 struct ControlTemplate {
@@ -54,11 +52,9 @@ struct DialogTemplate {
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
     std::string caption;
     int fontPoints = 8;
-    std::string fontName;
     bool visible = false;
     bool sysMenu = false;
     bool center = false;
-    bool appWindow = false;
     int menu = 0;  // 0: no menu bar
     std::vector<ControlTemplate> controls;
 };
@@ -107,8 +103,3 @@ ScriptResult<DialogTemplate> ParseDialogTemplate(std::string_view script, std::s
                                                  const ResourceNames& names);
 ScriptResult<ResourceTable> ParseResourceTable(std::string_view script, std::string_view fileName,
                                                const ResourceNames& names);
-
-// Dialog units to pixels with the fixed base units of the 8-point dialog font: 6/4 px across,
-// 13/8 px down, rounded as the classic MulDiv does.
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);

@@ -1,142 +1,75 @@
-// CWnd on the widget behind it: focus, showing, enabling, texts, timers and messages; CMenu,
+// CWnd on the toolkit's side of its window: focus, showing, enabling, texts, timers and messages;
 // CPaintDC and the free window calls.
 #include "window.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 #include "application.h"
-#include "control_widgets.h"
-#include "dialog.h"
-#include "text_bytes.h"
-#include "window_state.h"
-
-CMenu::CMenu() : state_(std::make_unique<MenuState>()) {}
-CMenu::~CMenu() = default;
-
-void CMenu::AppendMenuA(UINT flags, UINT_PTR id, const char* text) {
-    state_->items.push_back({flags, id, text ? text : ""});
-}
+#include "dialog_state.h"
+#include "window_objects.h"
 
 CWnd::CWnd() = default;
 CWnd::~CWnd() = default;
 
-CWnd* CWnd::GetDlgItem(int id) const {
-    if (!state_) {
-        return nullptr;
-    }
-    for (const auto& control : state_->controls) {
-        if (control->state_->id == id) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
 void CWnd::SetFocus() {
-    if (!state_) {
-        return;
+    if (state_) {
+        state_->Focus();
     }
-    QWidget* top = state_->widget->window();
-    auto* dialog = dynamic_cast<DialogWidget*>(top);
-    if (dialog != nullptr && !dialog->dialog()->IsWindowEnabled()) {
-        return;
-    }
-    if (state_->widget->hasFocus()) {
-        return;  // moving it again would only make the toolkit re-polish the widget
-    }
-    // Focus moved to another top-level window activates that window.
-    if (top->isVisible() && !top->isActiveWindow()) {
-        top->activateWindow();
-    }
-    state_->widget->setFocus(Qt::OtherFocusReason);
 }
 
 // Every command the program gives shows the window (SW_SHOW), raised and active.
 void CWnd::ShowWindow(int) {
-    if (!state_) {
-        return;
+    if (state_) {
+        state_->Show();
     }
-    state_->widget->show();
-    state_->widget->raise();
-    state_->widget->activateWindow();
 }
 
 void CWnd::EnableWindow(BOOL enable) {
-    if (!state_) {
-        return;
-    }
-    if (state_->topLevel) {
-        state_->enabled = enable != FALSE;
-    } else {
-        state_->widget->setEnabled(enable != FALSE);
+    if (state_) {
+        state_->Enable(enable != FALSE);
     }
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    if (!state_) {
-        return FALSE;
-    }
-    return state_->topLevel ? state_->enabled : state_->widget->isEnabled();
+    return state_ && state_->IsEnabled();
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    return state_ && state_->widget->isVisible();
+    return state_ && state_->Widget()->isVisible();
 }
 
 BOOL CWnd::IsIconic() const {
-    return state_ && state_->widget->isMinimized();
+    return state_ && state_->Widget()->isMinimized();
 }
 
 void CWnd::GetClientRect(RECT* rect) const {
-    QWidget* area = state_ ? (state_->client ? state_->client : state_->widget) : nullptr;
+    QWidget* area = state_ ? state_->ClientArea() : nullptr;
     *rect = {0, 0, area ? area->width() : 0, area ? area->height() : 0};
 }
 
 std::string CWnd::GetWindowText() const {
-    if (!state_) {
-        return {};
+    return state_ ? state_->Text() : std::string();
+}
+
+void CWnd::SetWindowText(const std::string& text) {
+    if (state_) {
+        state_->SetText(text);
     }
-    QWidget* widget = state_->widget;
-    if (state_->topLevel) {
-        return ProgramText(widget->windowTitle());
-    }
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        return ProgramText(line->text());
-    }
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        return ProgramText(text->toPlainText().replace('\n', "\r\n"));
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return ProgramText(button->text());
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return ProgramText(label->text());
-    }
-    return {};
 }
 
 void CWnd::SetTimer(UINT_PTR id, UINT milliseconds, void*) {
-    if (!state_) {
-        return;
+    if (state_) {
+        state_->SetTimer(id, milliseconds, [this, id] { SendMessage(WM_TIMER, id); });
     }
-    auto& timer = state_->timers[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { SendMessage(WM_TIMER, id); });
-    }
-    timer->start(int(milliseconds));
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return state_ ? state_->Handle(message, wParam, lParam) : 0;
-}
-
-CMenu* CWnd::GetSystemMenu(BOOL) {
-    return state_ ? state_->systemMenu.get() : nullptr;
+    if (!state_) {
+        return 0;
+    }
+    LRESULT result = 0;
+    if (state_->Answer(message, wParam, lParam, &result)) {
+        return result;
+    }
+    return WindowProc(message, wParam, lParam);
 }
 
 void CWnd::SetIcon(HICON icon, BOOL big) {
@@ -168,9 +101,11 @@ void CWnd::OnSysCommand(UINT id, LPARAM) {
     }
 }
 
-CPaintDC::CPaintDC(CWnd* window)
-    : context_(std::make_unique<DeviceContext>(
-          DeviceContext{WindowState::Of(window) ? WindowState::Of(window)->painter : nullptr})) {}
+// Only a dialog's window paints, while its WM_PAINT handler runs.
+CPaintDC::CPaintDC(CWnd* window) {
+    auto* dialog = window ? dynamic_cast<DialogState*>(window->state_.get()) : nullptr;
+    context_ = std::make_unique<DeviceContext>(DeviceContext{dialog ? dialog->Painter() : nullptr});
+}
 CPaintDC::~CPaintDC() = default;
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,25 +1,15 @@
-// Windows, their menus and painting: the framework's CWnd with what the program asks of a window
-// or a control, CMenu for the system menu, and CPaintDC for WM_PAINT handlers.
+// Windows and painting: the framework's CWnd with what the program asks of a window or a
+// control, and CPaintDC for WM_PAINT handlers.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "menu.h"
 #include "message_map.h"
 
-struct WindowState;
-struct MenuState;
-
-class CMenu {
-  public:
-    CMenu();
-    ~CMenu();
-    void AppendMenuA(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
-
-  private:
-    friend struct WindowState;
-    std::unique_ptr<MenuState> state_;
-};
+// The toolkit's side of a window, which only the framework's own code sees.
+class WindowState;
 
 class CWnd : public CCmdTarget {
   public:
@@ -30,8 +20,6 @@ class CWnd : public CCmdTarget {
 
     // The window's handle, or null before it is created and after it is destroyed.
     HWND GetSafeHwnd() { return state_ ? this : nullptr; }
-    // The dialog's control of that id, or null.
-    CWnd* GetDlgItem(int id) const;
     // Does nothing while the window's top-level window is disabled.
     void SetFocus();
     void ShowWindow(int command);
@@ -40,11 +28,12 @@ class CWnd : public CCmdTarget {
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
     void GetClientRect(RECT* rect) const;
+    // A dialog's caption, or a control's text; a multi-line edit's line ends are CR LF here.
     std::string GetWindowText() const;
+    void SetWindowText(const std::string& text);
     // A timer of the same id is replaced: its next tick comes one new period from now.
     void SetTimer(UINT_PTR id, UINT milliseconds, void* callback);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    CMenu* GetSystemMenu(BOOL revert);
     void SetIcon(HICON icon, BOOL big);
 
     // Handles a message: the message table first, then the window's default processing.
@@ -59,9 +48,11 @@ class CWnd : public CCmdTarget {
     void OnPaint() {}
 
   private:
-    friend struct WindowState;
     friend class CDialog;
     friend class CPaintDC;
+    friend int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
+    // A dialog's window or a control's; null before the window is built and after it is
+    // destroyed.
     std::unique_ptr<WindowState> state_;
 };
 

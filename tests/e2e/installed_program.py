@@ -106,11 +106,12 @@ class Program:
 
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
     the program as that account, with its own home: its hive and report file are then the ones
-    in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt.
+    in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt. language is
+    the desktop's locale, given as LANG with no other locale variable set.
     """
 
     def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app",
-                 installed=None, account=None):
+                 installed=None, account=None, language="C.UTF-8"):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
         if installed is None:
@@ -126,6 +127,9 @@ class Program:
         env = x_server.environment()
         env.pop("QT_QPA_PLATFORM", None)
         env.update(XDG_RUNTIME_DIR=str(runtime), SDL_AUDIODRIVER="disk" if disk_audio else "dummy")
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
+        env["LANG"] = language
         if disk_audio:
             env["SDL_DISKAUDIOFILE"] = str(self.audio)
         if account is None:

@@ -1,6 +1,7 @@
 # The main window end to end: answers typed, pasted, dropped and composed, keys that are no
-# answers, the clock, Escape, the pictures and sounds, no input once time is up, and an install in
-# a long folder with a backslash; the Setup, Report and About windows have their own tests.
+# answers, the clock, Escape, the pictures and sounds, the names spoken in the desktop's language,
+# no input once time is up, and an install in a long folder with a backslash; the Setup, Report and
+# About windows have their own tests.
 import re
 import time
 import unittest
@@ -81,6 +82,28 @@ class MainWindowTest(ProgramTestCase):
                  "the character's sound, the right-answer sound and the applause, in order")
         report.key("Return")
         self.assertEqual(program.wait_exit(), 0)
+
+    def check_spoken_name(self, language, spoken, instead_of):
+        """Under the desktop locale language, J's sound is the file spoken (below the program's
+        folder), not the file instead_of."""
+        program = self.start(dict(characters_only("J"), MAX_TIMER=60), disk_audio=True,
+                             language=language)
+        folder = program.app / "bin"
+        name, other_name = wav_samples(folder / spoken), wav_samples(folder / instead_of)
+        self.assertNotEqual(name, other_name)
+        main = program.window(MAIN)
+        wait_for(lambda: name in program.audio_bytes(), f"{spoken} to be played")
+        self.assertNotIn(other_name, program.audio_bytes())
+
+        program.wait_first_tick(main)
+        main.key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_names_are_spoken_in_the_desktops_language(self):
+        self.check_spoken_name("de_DE.UTF-8", "voices/de/J.wav", instead_of="J.wav")
+
+    def test_names_are_spoken_in_english_under_the_c_locale(self):
+        self.check_spoken_name("C", "J.wav", instead_of="voices/de/J.wav")
 
     def test_an_install_in_a_long_folder_with_a_backslash_works_fully(self):
         # 260 bytes and more before bin/, a backslash in a folder's name.

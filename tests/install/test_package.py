@@ -1,9 +1,12 @@
-# The Debian package made from this build tree: its files against a plain install of the same
-# build, its control data, lintian's verdict, and the program started from the unpacked package.
-"""The package is made once with cpack into a temporary folder and unpacked there; the plain
-install is the end-to-end tests' stage folder ($DUDEVAR_STAGE)."""
+# The Debian packages made from this source tree: the package's files against a plain install,
+# its control data, its debug symbols, the hardening of its programs, its menu and software-centre
+# data, and the program started from the unpacked package.
+"""The packages are made once by tools/package.sh into a temporary folder, which also fails
+when lintian reports anything; the package is unpacked there. The plain install is the
+end-to-end tests' stage folder ($DUDEVAR_STAGE)."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -11,16 +14,16 @@ import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
 from installed_program import Program, characters_only  # noqa: E402
 from templates import MAIN  # noqa: E402
 from x_server import XServer, image_pixels, wait_for  # noqa: E402
 
-BUILD_DIR = Path(os.environ["DUDEVAR_BUILD_DIR"])
 STAGE = Path(os.environ["DUDEVAR_STAGE"])
-CPACK = os.environ.get("DUDEVAR_CPACK", "cpack")
 VERSION = os.environ["DUDEVAR_VERSION"]
 EMPTY_KEY = b"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n"
+PROGRAMS = ("dudevar", "dudevar-progress")
 
 # Where the package puts what a plain install puts under its prefix, by the plain install's
 # first folders.
@@ -35,20 +38,21 @@ PACKAGE_ONLY = {
     "usr/share/doc/dudevar/changelog.gz",
     "usr/share/lintian/overrides/dudevar",
 }
-LINKS = {"usr/bin/dudevar": "/opt/dudevar/bin/dudevar",
-         "usr/bin/dudevar-progress": "/opt/dudevar/bin/dudevar-progress"}
-# What menus, man and the shell look for, where they look.
+LINKS = {f"usr/bin/{program}": f"/opt/dudevar/bin/{program}" for program in PROGRAMS}
+# What menus, software centres, man and the shell look for, where they look.
 SYSTEM_PLACES = {
     "usr/bin/dudevar",
     "usr/bin/dudevar-progress",
     "usr/share/applications/dudevar.desktop",
     "usr/share/applications/dudevar-progress.desktop",
-    "usr/share/icons/hicolor/16x16/apps/dudevar.png",
-    "usr/share/icons/hicolor/32x32/apps/dudevar.png",
-    "usr/share/icons/hicolor/48x48/apps/dudevar.png",
+    "usr/share/metainfo/org.example.dudevar.metainfo.xml",
+    "usr/share/metainfo/org.example.dudevar.progress.metainfo.xml",
+    "usr/share/icons/hicolor/scalable/apps/dudevar.svg",
     "usr/share/man/man6/dudevar.6.gz",
+    "usr/share/man/man1/dudevar-progress.1.gz",
     "etc/opt/dudevar/system.reg",
-}
+} | {f"usr/share/icons/hicolor/{size}x{size}/apps/dudevar.png"
+     for size in (16, 32, 48, 64, 128, 256)}
 
 
 def run(*command):
@@ -62,32 +66,33 @@ def package_place(path):
     raise AssertionError(f"the plain install's {path} has no place in the package")
 
 
+def build_id(program):
+    return re.search(r"Build ID: ([0-9a-f]+)", run("readelf", "-n", str(program))).group(1)
+
+
 class PackageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp(prefix="dudevar-package-"))
-        try:
-            made = subprocess.run([CPACK, "--config", str(BUILD_DIR / "CPackConfig.cmake"),
-                                   "-B", str(cls.work)], capture_output=True, text=True)
-            if made.returncode != 0:
-                raise AssertionError(f"cpack failed:\n{made.stdout}{made.stderr}")
-            (cls.package,) = cls.work.glob("*.deb")
-            cls.root = cls.work / "root"
-            run("dpkg-deb", "-x", str(cls.package), str(cls.root))
-        except BaseException:
-            shutil.rmtree(cls.work)
-            raise
+        cls.addClassCleanup(shutil.rmtree, cls.work)
+        # Made under the loosest umask: the package's modes must not follow the packager's.
+        made = subprocess.run(["bash", str(SOURCE_DIR / "tools/package.sh"), str(cls.work)],
+                              capture_output=True, text=True, preexec_fn=lambda: os.umask(0))
+        if made.returncode != 0:
+            raise AssertionError(f"tools/package.sh failed:\n{made.stdout[-5000:]}"
+                                 f"{made.stderr[-5000:]}")
+        cls.package, = cls.work.glob("dudevar_*.deb")
+        cls.debug_package, = cls.work.glob("dudevar-dbgsym_*.deb")
+        cls.root = cls.work / "root"
+        run("dpkg-deb", "-x", str(cls.package), str(cls.root))
 
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.work)
-
-    def entries(self):
-        """The package's files and links, by path: (permissions, owner, link target or None)."""
+    def entries(self, folders=False):
+        """The package's files and links (or its folders), by path: (permissions, owner, link
+        target or None)."""
         entries = {}
         for line in run("dpkg-deb", "-c", str(self.package)).splitlines():
             permissions, owner, _size, _date, _time, path, *link = line.split()
-            if not permissions.startswith("d"):
+            if permissions.startswith("d") == folders:
                 entries[path.removeprefix("./")] = (permissions, owner, link[1] if link else None)
         return entries
 
@@ -105,23 +110,55 @@ class PackageTest(unittest.TestCase):
             with self.subTest(path=path):
                 permissions = entries[package_place(path)][0]
                 self.assertEqual(permissions, "-rwxr-xr-x" if executable else "-rw-r--r--")
+        self.assertEqual({path: permissions for path, (permissions, _, _)
+                          in self.entries(folders=True).items()
+                          if permissions != "drwxr-xr-x"}, {})
 
     def test_control_data_names_version_dependencies_and_the_hive_as_configuration(self):
+        version = run("dpkg-parsechangelog", "-l", str(SOURCE_DIR / "debian/changelog"),
+                      "-S", "Version").strip()
+        self.assertEqual(version, VERSION)  # the changelog's and the build's
         architecture = run("dpkg", "--print-architecture").strip()
-        self.assertEqual(self.package.name, f"dudevar_{VERSION}_{architecture}.deb")
+        self.assertEqual(self.package.name, f"dudevar_{version}_{architecture}.deb")
         self.assertEqual(run("dpkg-deb", "-I", str(self.package), "conffiles"),
                          "/etc/opt/dudevar/system.reg\n")
         depends = {relation.split()[0]
                    for relation in run("dpkg-deb", "-f", str(self.package), "Depends").split(",")}
-        self.assertLessEqual({"libc6", "libqt6widgets6", "libsdl2-2.0-0", "fonts-liberation2"},
-                             depends)
+        self.assertLessEqual({"libc6", "libqt6widgets6", "libqt6charts6", "libsdl2-2.0-0",
+                              "fonts-liberation2"}, depends)
         self.assertEqual((self.root / "etc/opt/dudevar/system.reg").read_bytes(), EMPTY_KEY)
-        self.assertIn("\nExec=/opt/dudevar/bin/dudevar\n",
-                      (self.root / "usr/share/applications/dudevar.desktop").read_text())
+        for program in PROGRAMS:
+            self.assertIn(f"\nExec=/opt/dudevar/bin/{program}\n",
+                          (self.root / f"usr/share/applications/{program}.desktop").read_text())
 
-    def test_lintian_reports_no_errors(self):
-        checked = subprocess.run(["lintian", "--fail-on", "error", str(self.package)],
-                                 capture_output=True, text=True)
+    def test_debug_symbols_package_holds_both_programs_symbols(self):
+        debug_files = {line.split()[5].removeprefix("./")
+                       for line in run("dpkg-deb", "-c", str(self.debug_package)).splitlines()}
+        for program in PROGRAMS:
+            with self.subTest(program=program):
+                identifier = build_id(self.root / "opt/dudevar/bin" / program)
+                self.assertIn(f"usr/lib/debug/.build-id/{identifier[:2]}/{identifier[2:]}.debug",
+                              debug_files)
+
+    def test_programs_are_built_hardened(self):
+        # Control-flow protection needs start files that Debian 12's C library does not mark.
+        checked = subprocess.run(
+            ["hardening-check", "--nocfprotection",
+             *(str(self.root / "opt/dudevar/bin" / program) for program in PROGRAMS)],
+            capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        for feature in ("Position Independent Executable", "Stack protected",
+                        "Fortify Source functions", "Read-only relocations", "Immediate binding"):
+            self.assertEqual(checked.stdout.count(f" {feature}: yes"), len(PROGRAMS), feature)
+
+    def test_menu_entries_and_software_centre_data_validate(self):
+        for program in PROGRAMS:
+            entry = self.root / f"usr/share/applications/{program}.desktop"
+            checked = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True,
+                                     text=True)
+            self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        checked = subprocess.run(["appstreamcli", "validate-tree", "--pedantic", "--no-net",
+                                  str(self.root)], capture_output=True, text=True)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
     def test_program_starts_from_the_unpacked_package_and_shows_a_picture(self):

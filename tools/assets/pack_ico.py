@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Packs square PNG pictures into one Windows icon file; make_assets.sh draws the pictures.
 
 Each picture goes in three times: as a 4-bit (16 colours), an 8-bit (256 colours) and a 24-bit

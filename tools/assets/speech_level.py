@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the speech level and the peak of 16-bit PCM WAV files, both in dB of full scale.
 
 The speech level is the mean power of the 50 ms blocks no more than 20 dB below the file's

@@ -1,4 +1,5 @@
-// Tests of the sound service on SDL's disk and dummy audio drivers; no sound card is needed.
+// Tests of the sound service on SDL's disk and dummy audio drivers (no sound card is needed), and
+// of where it finds a sound's file.
 #include "sound.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,13 @@
 
 #include "file_bytes.h"
 #include "little_endian.h"
+#include "sound_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Samples = std::vector<std::int16_t>;
+using Languages = std::vector<std::string>;
 
 constexpr int kRate = 22050;
 
@@ -299,6 +302,82 @@ TEST_F(SoundTest, BareNamesAreFoundBesideTheExecutableNotInTheCurrentFolder) {
     fs::remove(beside);
     EXPECT_EQ(result, TRUE);
     EXPECT_EQ(Slice(Played(), 0, besideSound.size()), besideSound);
+}
+
+// A program folder with English names, voice folders and a file where a voice folder could be.
+class SoundFilesTest : public SoundTest {
+  protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        for (const char* file :
+             {"J.wav", "K.wav", "correct.wav", "voices/de/J.wav", "voices/de_CH/K.wav",
+              "voices/fr/W.wav", "voices/pt_BR/A.wav", "voices/pt_PT/A.wav", "voices/it"}) {
+            fs::create_directories((dir_ / file).parent_path());
+            std::ofstream(dir_ / file) << file;
+        }
+    }
+
+    // The file found for name under the languages, relative to the program's folder.
+    std::string Found(const Languages& languages, const std::string& name) const {
+        const std::string file =
+            FindSoundFile(name, VoiceFolders(dir_.string(), languages), dir_.string());
+        return file.empty() ? file : fs::path(file).lexically_relative(dir_).string();
+    }
+};
+
+TEST_F(SoundFilesTest, VoiceFoldersAreTheLanguagesThatExistInTheirOrder) {
+    const struct {
+        Languages languages;
+        Languages folders;
+    } cases[] = {
+        {{}, {}},
+        {{"de"}, {"de"}},
+        {{"de_AT"}, {"de"}},                    // the territory's own, else the language's
+        {{"de_CH"}, {"de_CH", "de"}},           // both, for a file one of them lacks
+        {{"fr", "de_DE", "de"}, {"fr", "de"}},  // each once
+        {{"pt"}, {"pt_BR"}},                    // a bare language takes its first territory
+        {{"pt_PT", "pt_BR"}, {"pt_PT", "pt_BR"}},
+        {{"it", "nl"}, {}},  // voices/it is a file, voices/nl is missing
+    };
+    for (const auto& c : cases) {
+        Languages folders;
+        for (const std::string& folder : VoiceFolders(dir_.string(), c.languages)) {
+            folders.push_back(fs::path(folder).lexically_relative(dir_ / "voices").string());
+        }
+        EXPECT_EQ(folders, c.folders) << ::testing::PrintToString(c.languages);
+    }
+    EXPECT_EQ(VoiceFolders("", {"de"}), Languages());
+}
+
+TEST_F(SoundFilesTest, BareNamesTakeTheFirstLanguagesFileElseTheProgramFoldersOne) {
+    const struct {
+        Languages languages;
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {{}, "J.wav", "J.wav"},
+        {{"de_DE"}, "J.wav", "voices/de/J.wav"},
+        {{"de_DE"}, "j.WAV", "voices/de/J.wav"},  // letter case ignored in the voice folder too
+        {{"de_DE"}, "K.wav", "K.wav"},            // missing from the language: the English one
+        {{"de_CH"}, "K.wav", "voices/de_CH/K.wav"},
+        {{"de_CH"}, "J.wav", "voices/de/J.wav"},
+        {{"fr", "de"}, "J.wav", "voices/de/J.wav"},
+        {{"fr", "de"}, "W.wav", "voices/fr/W.wav"},
+        {{"de"}, "correct.wav", "correct.wav"},  // never among the voices
+        {{"it"}, "J.wav", "J.wav"},
+        {{"de"}, "Z.wav", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Found(c.languages, c.name), c.found)
+            << c.name << " under " << ::testing::PrintToString(c.languages);
+    }
+}
+
+TEST_F(SoundFilesTest, NamesWithAFolderAreTakenAsPaths) {
+    const std::string english = (dir_ / "J.wav").string();
+    const Languages folders = VoiceFolders(dir_.string(), {"de"});
+    EXPECT_EQ(FindSoundFile(english, folders, dir_.string()), english);
+    EXPECT_EQ(FindSoundFile((dir_ / "j.wav").string(), folders, dir_.string()), english);
 }
 
 // Without a usable device (an unknown driver, or a disk driver whose file cannot be made) the dummy

@@ -207,6 +207,18 @@ TEST(DialogSize, ClientAreaIsTheTemplateInPixelsAndAMenuBarAddsToTheWindow) {
     EXPECT_EQ(button->geometry(), QRect(29, 28, 556, 440));
 }
 
+// A dialog built again has one window, and its controls are those of the new window.
+TEST(DialogWindow, BuildingAgainReplacesTheWindowWithItsControls) {
+    ProbeDialog probe;
+    ASSERT_TRUE(probe.Create(IDD_PROBE));
+    ASSERT_TRUE(probe.Create(IDD_PROBE));
+    EXPECT_EQ(DialogWidgets("IDD_PROBE").size(), 1);
+    auto* box = ControlWidget<QCheckBox>("IDD_PROBE", "IDC_BOX");
+    ASSERT_NE(box, nullptr);
+    probe.GetDlgItem(IDC_BOX)->SendMessage(BM_SETCHECK, BST_CHECKED);
+    EXPECT_TRUE(box->isChecked());
+}
+
 // ---- Keys.
 
 TEST(DialogKeys, EnterPressesTheDefaultButtonFromSingleAndMultiLineEdits) {

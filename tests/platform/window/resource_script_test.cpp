@@ -1,5 +1,5 @@
-// Tests of the resource-script parser on the program's own templates and on malformed scripts,
-// and of the dialog-unit conversion; building windows from templates is dialog_test's.
+// Tests of the resource-script parser on the program's own templates and on malformed scripts;
+// building windows from templates is dialog_test's.
 #include "resource_script.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +36,12 @@ DialogTemplate ParseProgramDialog(const std::string& name) {
 
 // The style flags as the words a template names them by, in a fixed order.
 std::string StyleWords(const ControlStyle& style) {
-    const std::pair<bool, const char*> words[] = {{style.visible, "visible"},
-                                                  {style.tabStop, "tabstop"},
-                                                  {style.group, "group"},
-                                                  {style.border, "border"},
-                                                  {style.autoHScroll, "autohscroll"},
-                                                  {style.multiLine, "multiline"},
-                                                  {style.readOnly, "readonly"},
-                                                  {style.vScroll, "vscroll"},
-                                                  {style.hScroll, "hscroll"},
-                                                  {style.bitmap, "bitmap"},
-                                                  {style.noPrefix, "noprefix"}};
+    const std::pair<bool, const char*> words[] = {
+        {style.visible, "visible"},     {style.tabStop, "tabstop"},
+        {style.border, "border"},       {style.autoHScroll, "autohscroll"},
+        {style.multiLine, "multiline"}, {style.readOnly, "readonly"},
+        {style.vScroll, "vscroll"},     {style.hScroll, "hscroll"},
+        {style.bitmap, "bitmap"}};
     std::string text;
     for (const auto& [set, word] : words) {
         if (set) {
@@ -92,40 +87,40 @@ struct DialogFacts {
         const char* caption;
         int width, height;
         int menu;
-        bool visible, sysMenu, appWindow;
+        bool visible, sysMenu;
     } header;
     std::vector<ControlFacts> controls;
 };
 
 const DialogFacts kProgramDialogs[] = {
     {"main_window.dlg",
-     {IDD_MAIN, "IDD_MAIN", "dudevar", 484, 307, IDR_MAINMENU, true, true, true},
+     {IDD_MAIN, "IDD_MAIN", "dudevar", 484, 307, IDR_MAINMENU, true, true},
      {{IDC_PICTURE, "IDC_PICTURE", ControlKind::DefPushButton, "Button1", 19, 17, 371, 271,
        "visible tabstop bitmap"},
       {IDC_ANSWER, "IDC_ANSWER", ControlKind::Edit, "", 414, 242, 40, 14,
        "visible tabstop border autohscroll"},
       {IDC_SETUP, "IDC_SETUP", ControlKind::PushButton, "Setup", 412, 19, 50, 14, "visible"},
-      {IDC_CLOCK, "IDC_CLOCK", ControlKind::LeftText, "Static", 409, 71, 58, 13, "visible group"}}},
+      {IDC_CLOCK, "IDC_CLOCK", ControlKind::LeftText, "Static", 409, 71, 58, 13, "visible"}}},
     {"report.dlg",
-     {IDD_REPORT, "IDD_REPORT", "Report", 522, 319, 0, true, false, false},
+     {IDD_REPORT, "IDD_REPORT", "Report", 522, 319, 0, true, false},
      {{IDOK, "IDOK", ControlKind::DefPushButton, "OK", 231, 288, 50, 14, "visible tabstop"},
       {IDC_TEXT, "IDC_TEXT", ControlKind::Edit, "", 24, 35, 459, 235,
        "visible tabstop border autohscroll multiline vscroll hscroll"}}},
     {"my_about.dlg",
-     {IDD_MYABOUT, "IDD_MYABOUT", "About DudEvar", 340, 213, 0, false, true, false},
+     {IDD_MYABOUT, "IDD_MYABOUT", "About DudEvar", 340, 213, 0, false, true},
      {{IDOK, "IDOK", ControlKind::DefPushButton, "OK", 148, 180, 50, 14, "visible tabstop"},
       {IDC_TEXT, "IDC_TEXT", ControlKind::Edit, "", 50, 81, 239, 88,
        "visible tabstop border autohscroll multiline readonly"},
       {IDC_STATIC, "IDC_STATIC", ControlKind::StaticBitmap, "", 19, 17, 253, 49, "visible",
        IDB_BANNER}}},
     {"about_box.dlg",
-     {IDD_ABOUTBOX, "IDD_ABOUTBOX", "About dudevar", 235, 55, 0, false, true, false},
+     {IDD_ABOUTBOX, "IDD_ABOUTBOX", "About dudevar", 235, 55, 0, false, true},
      {{IDC_STATIC, "IDC_STATIC", ControlKind::StaticIcon, "", 11, 17, 20, 20, "visible",
        IDR_MAINFRAME},
       {IDC_STATIC, "IDC_STATIC", ControlKind::LeftText, "dudevar Version 1.0", 40, 10, 119, 8,
-       "visible group noprefix"},
-      {IDC_STATIC, "IDC_STATIC", ControlKind::LeftText, nullptr, 40, 25, 119, 8, "visible group"},
-      {IDOK, "IDOK", ControlKind::DefPushButton, "OK", 178, 7, 50, 16, "visible tabstop group"}}},
+       "visible"},
+      {IDC_STATIC, "IDC_STATIC", ControlKind::LeftText, nullptr, 40, 25, 119, 8, "visible"},
+      {IDOK, "IDOK", ControlKind::DefPushButton, "OK", 178, 7, 50, 16, "visible tabstop"}}},
 };
 
 TEST(ProgramTemplates, ParseWithTheirCaptionsSizesAndControlsInCreationOrder) {
@@ -140,11 +135,9 @@ TEST(ProgramTemplates, ParseWithTheirCaptionsSizesAndControlsInCreationOrder) {
         EXPECT_EQ(dialog.width, facts.header.width);
         EXPECT_EQ(dialog.height, facts.header.height);
         EXPECT_EQ(dialog.fontPoints, 8);
-        EXPECT_EQ(dialog.fontName, "MS Shell Dlg");
         EXPECT_EQ(dialog.menu, facts.header.menu);
         EXPECT_EQ(dialog.visible, facts.header.visible);
         EXPECT_EQ(dialog.sysMenu, facts.header.sysMenu);
-        EXPECT_EQ(dialog.appWindow, facts.header.appWindow);
         ASSERT_EQ(dialog.controls.size(), facts.controls.size());
         for (size_t i = 0; i < facts.controls.size(); ++i) {
             SCOPED_TRACE("control " + std::to_string(i));
@@ -331,8 +324,9 @@ TEST(DialogScript, TakesCommentsBlankLinesCrLfTabsAndEscapedQuotes) {
         "dialog IDD_T 3 4 100 50\r\n"
         "\r\n"
         "caption \"Say \\\"hi\\\" \\\\ bye\"\r\n"
-        "\tstyle popup caption modalframe\r\n"
-        "control IDC_STATIC ltext \"\" 1 2 3 4\r\n"
+        "\tstyle popup caption modalframe appwindow\r\n"
+        "font 9 \"Any Face\"\r\n"
+        "control IDC_STATIC ltext \"\" 1 2 3 4 group noprefix\r\n"
         "control IDC_ONE icon IDR_ICON 1 2 3 4\r\n");
     ASSERT_TRUE(parsed.content.has_value()) << parsed.error;
     const DialogTemplate& dialog = *parsed.content;
@@ -341,6 +335,7 @@ TEST(DialogScript, TakesCommentsBlankLinesCrLfTabsAndEscapedQuotes) {
     EXPECT_EQ(dialog.x, 3);
     EXPECT_EQ(dialog.y, 4);
     EXPECT_EQ(dialog.caption, "Say \"hi\" \\ bye");
+    EXPECT_EQ(dialog.fontPoints, 9);
     EXPECT_FALSE(dialog.visible);
     ASSERT_EQ(dialog.controls.size(), 2u);
     EXPECT_EQ(dialog.controls[0].id, IDC_STATIC);
@@ -413,23 +408,11 @@ TEST(ResourceTableScript, RefusesMalformedScriptsNamingTheLine) {
              "t.txt:3: ID_NONE is not defined in resource.h"},
             {"menu IDR_MENU\npopup \"Help\"\nitem \"About\"\nend\n",
              "t.txt:3: not a menu line: item"},
+            {"menu IDR_MENU\npopup \"Help\"\nitem\nend\n", "t.txt:3: not a menu line: item"},
             {"menu IDR_MENU\nicon IDR_ICON \"dudevar.ico\"\nend\n",
              "t.txt:2: not a menu line: icon"},
         },
         ParseTable);
-}
-
-TEST(DialogUnits, ConvertWithTheFixedBaseUnitsRoundingHalvesAway) {
-    struct Case {
-        int units, x, y;
-    };
-    const Case cases[] = {{0, 0, 0},    {1, 2, 2},       {2, 3, 3},       {3, 5, 5},
-                          {4, 6, 7},    {5, 8, 8},       {-1, -2, -2},    {-3, -5, -5},
-                          {19, 29, 31}, {484, 726, 787}, {298, 447, 484}, {307, 461, 499}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(DialogUnitsToPixelsX(c.units), c.x) << c.units;
-        EXPECT_EQ(DialogUnitsToPixelsY(c.units), c.y) << c.units;
-    }
 }
 
 }  // namespace
