@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
+
+constexpr std::chrono::milliseconds kLockWait{2000};
 
 // Sets errno for something at a path that is not a regular file.
 void SetNotRegular(const struct stat& file) {
@@ -54,6 +58,21 @@ int OpenIfRegular(const std::string& path, int flags) {
         return -1;
     }
     return fd;
+}
+
+// Takes an exclusive flock on fd, waiting at most wait for it; false when it is not had by then.
+// Writers hold it for the moment of one write, so a lock held longer belongs to a writer that
+// hangs, or to an account that holds it on purpose (any account that may read a file may lock
+// it); waiting for good would hang the writer with it.
+bool LockWithin(int fd, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 // Reads fd to its end into piece; false at a failed read, with its errno.
@@ -123,11 +142,8 @@ bool AppendWhole(const std::string& path, std::string_view bytes) {
     if (fd < 0) {
         return false;
     }
-    int locked;
-    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
     struct stat file;
-    const bool opened = locked == 0 && fstat(fd, &file) == 0;
+    const bool opened = LockWithin(fd, kLockWait) && fstat(fd, &file) == 0;
     if (opened && !WriteAll(fd, bytes)) {
         while (ftruncate(fd, file.st_size) != 0 && errno == EINTR) {
         }

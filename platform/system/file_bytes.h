@@ -30,8 +30,8 @@ int OpenRegularFile(const std::string& path);
 // while holding an exclusive lock (flock) on it, so that writers who lock it as well never mix
 // their blocks. A write that falls short (a full disk) is cut back to the length the file had
 // when the lock was taken, which takes back this block and nothing another writer added.
-// False when the path cannot be opened as a regular file or locked; a write that fell short is
-// not reported.
+// False when the path cannot be opened as a regular file, or its lock is not had within 2 s (a
+// writer that hangs, or an account holding it); a write that fell short is not reported.
 bool AppendWhole(const std::string& path, std::string_view bytes);
 
 // Replaces the regular file at path (the file at the end of any links) with bytes, or makes it

@@ -2,15 +2,15 @@
 // paths that cannot be written.
 #include "drill_report.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -18,7 +18,6 @@
 #include <fstream>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "file_bytes.h"
@@ -38,20 +37,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ReadFileBytes(path).value_or("");
 }
 
-// Whether some process waits to lock the file at path with flock, as /proc/locks shows it.
-bool SomeoneWaitsToLock(const std::filesystem::path& path) {
-    struct stat file;
-    if (stat(path.c_str(), &file) != 0) {
-        return false;
-    }
-    const std::string inode = ":" + std::to_string(file.st_ino) + " ";
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+// Whether a flock on the file at path is held through another open of it.
+bool LockedElsewhere(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);  // lets go a lock it took
+    return locked;
 }
 
 // The pipes through which a drill stopped inside its failed write says so and is let go on.
@@ -163,11 +154,11 @@ TEST_F(DrillReportTest, BlockThatDoesNotFitOnTheDiskLeavesNoFragment) {
     EXPECT_EQ(ReadFile(report), earlier + kSampleBlock);
 }
 
-// A drill whose block does not fit takes back its own bytes and nothing else: a block that
-// another drill appends while the first is between its failed write and its cut back stays. The
-// first drill runs in a child that may not make the file any larger; its failed write stops it
-// there until the second drill has appended, or waits for the report's lock.
-TEST_F(DrillReportTest, FailedAppendKeepsTheBlockAnotherDrillAppendedMeanwhile) {
+// A drill whose block does not fit takes back its own bytes and nothing else. The first drill
+// runs in a child that may not make the file any larger; its failed write stops it there, before
+// its cut back. A second drill appends in that gap whenever the report's lock lets it, so its
+// block would be cut away; holding the lock, the first drill keeps it waiting until it is done.
+TEST_F(DrillReportTest, FailedAppendKeepsTheBlockAnotherDrillAppends) {
     const std::string earlier = "earlier bytes";
     std::ofstream(reportFile, std::ios::binary) << earlier;
     ASSERT_EQ(pipe(stoppedPipe), 0);
@@ -187,26 +178,41 @@ TEST_F(DrillReportTest, FailedAppendKeepsTheBlockAnotherDrillAppendedMeanwhile) 
     close(goOnPipe[0]);
     char byte = 0;
     const bool stopped = read(stoppedPipe[0], &byte, 1) == 1;
-
-    std::atomic<bool> appended = false;
-    std::thread second([&] {
+    const auto second = [this] {
         WriteDrillReport(ListOf({Entry('7', 0, 3)}), reportFile, "", AppendWhole, marchFifth + 60);
-        appended = true;
-    });
-    for (int wait = 0; stopped && !appended && !SomeoneWaitsToLock(reportFile) && wait < 10000;
-         ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const bool inTheGap = stopped && !LockedElsewhere(reportFile);
+    if (inTheGap) {
+        second();
     }
     EXPECT_EQ(write(goOnPipe[1], &byte, 1), 1);
     int status = 0;
     waitpid(first, &status, 0);
-    second.join();
+    if (!inTheGap) {
+        second();
+    }
     close(stoppedPipe[0]);
     close(goOnPipe[1]);
 
     ASSERT_TRUE(stopped);
     EXPECT_EQ(ReadFile(reportFile),
               earlier + ReportBlock("Tue Mar 05 09:08:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"));
+}
+
+// Any account that may read the report may lock it; one that keeps it locked stops no drill: the
+// block goes to the account's own file after a short wait, and the report stays as it was.
+TEST_F(DrillReportTest, ReportLockedByAnotherAccountSendsTheBlockToTheAccountsOwnFile) {
+    std::ofstream(reportFile, std::ios::binary) << "earlier bytes";
+    const int lock = open(reportFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_SH), 0);
+    const std::filesystem::path user = folder / "user.txt";
+    EXPECT_TRUE(SucceedsInAChild([&] {
+        WriteDrillReport(SampleList(), reportFile, user, AppendWhole, marchFifth);
+        return true;
+    }));
+    close(lock);
+    EXPECT_EQ(ReadFile(user), kSampleBlock);
+    EXPECT_EQ(ReadFile(reportFile), "earlier bytes");
 }
 
 // A report path that is no regular file (a FIFO that nobody reads, which would hold the open for
