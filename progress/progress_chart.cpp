@@ -38,8 +38,10 @@ QList<QPointF> ChartPoints(const std::vector<PercentPoint>& line) {
 
 }  // namespace
 
+// The chart is made with the view: a view made without one makes a chart of its own, which a
+// later setChart would leave behind, never deleted.
 ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),
       progress_(progress),
       perDay_(progress.SessionsWithAnswers() > kMostSessionPoints),
       sessions_(new QLineSeries),
@@ -48,7 +50,7 @@ ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
       percentAxis_(new QValueAxis) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
-    QChart* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     sessions_->setPointsVisible(true);
@@ -65,7 +67,6 @@ ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
         series->attachAxis(timeAxis_);
         series->attachAxis(percentAxis_);
     }
-    setChart(chart);
     const QList<QPointF> points = ChartPoints(progress_.SessionLine(perDay_));
     sessions_->setName(perDay_ ? "All characters, per day" : "All characters, per session");
     sessions_->replace(points);
