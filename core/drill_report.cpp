@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "report_format.h"
 #include "wrap_int32.h"
@@ -39,37 +38,14 @@ std::string WithCrBeforeEachLf(const std::string& text) {
     return bytes;
 }
 
-// Appends with a single write: the stream's buffer holds the whole block, so the existing bytes
-// stay untouched and concurrent writers never interleave within a block. The block goes in whole
-// or not at all: a write that falls short (a full disk) is cut off again, back to the file's
-// earlier length, so no fragment is left for the next block to follow. False when the file
-// cannot be opened (an empty path, a missing folder, no access); a failed write is not reported.
-bool AppendToFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        return false;
-    }
-    std::error_code error;
-    const std::uintmax_t earlierLength = std::filesystem::file_size(path, error);
-    std::vector<char> buffer(bytes.size());
-    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
-    bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    whole = std::fflush(file) == 0 && whole;
-    whole = std::fclose(file) == 0 && whole;
-    if (!whole && !error) {
-        std::filesystem::resize_file(path, earlierLength, error);
-    }
-    return true;
-}
-
 // The account's own report file, in folders made as needed with the permissions the umask leaves.
-void AppendToUserFile(const std::string& path, const std::string& bytes) {
+void AppendToUserFile(const std::string& path, const std::string& bytes, AppendFile append) {
     if (path.empty()) {
         return;
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    AppendToFile(path, bytes);
+    append(path, bytes);
 }
 
 }  // namespace
@@ -77,7 +53,8 @@ void AppendToUserFile(const std::string& path, const std::string& bytes) {
 // Counts are 32-bit values: 100 x correct and correct + wrong wrap around as 32-bit arithmetic
 // does, and a line is written only when that sum is above zero, so the division is always safe.
 std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
-                             const std::string& userReportPath, std::time_t now) {
+                             const std::string& userReportPath, AppendFile append,
+                             std::time_t now) {
     std::string windowText = std::string(kColumnHeading) + "\r\n\r\n";
     std::string fileText =
         "\n\r" + std::string(kBlockStart) + DateText(now) + " \n\r\n\r" + windowText;
@@ -95,8 +72,8 @@ std::string WriteDrillReport(const ActiveList& list, const std::string& reportPa
         fileText += line;
     }
     const std::string block = WithCrBeforeEachLf(fileText);
-    if (!reportPath.empty() && !AppendToFile(reportPath, block)) {
-        AppendToUserFile(userReportPath, block);
+    if (!reportPath.empty() && !append(reportPath, block)) {
+        AppendToUserFile(userReportPath, block, append);
     }
     return windowText;
 }

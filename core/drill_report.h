@@ -4,12 +4,18 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "letter_table.h"
 
-// Returns the window text; appends a block to the file at reportPath when it can be opened for
-// writing, else the same block to the account's own file at userReportPath (its folders made as
+// Appends bytes to the file at path whole or not at all; false when path cannot be opened as a
+// file to append to. The file calls are left to the caller (the platform layer's AppendWhole),
+// so the report itself needs nothing but the standard library.
+using AppendFile = bool (*)(const std::string& path, std::string_view bytes);
+
+// Returns the window text; appends a block with append to the file at reportPath when it can be
+// opened, else the same block to the account's own file at userReportPath (its folders made as
 // needed). An empty reportPath (no settings) writes no file; nothing else is reported.
 std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
-                             const std::string& userReportPath,
+                             const std::string& userReportPath, AppendFile append,
                              std::time_t now = std::time(nullptr));

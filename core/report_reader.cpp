@@ -2,7 +2,6 @@
 #include "report_reader.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "calendar.h"
@@ -279,26 +278,6 @@ ReportReading ReadReportText(std::string_view text) {
     ReportReader reader;
     reader.Feed(text);
     return reader.Finish();
-}
-
-bool ReadReportFile(const std::string& path, ReportReading& reading) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    ReportReader reader;
-    std::vector<char> buffer(1 << 20);
-    std::size_t count;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        reader.Feed({buffer.data(), count});
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return false;
-    }
-    reading = reader.Finish();
-    return true;
 }
 
 ReportReading MergeReadings(std::vector<ReportReading> readings) {

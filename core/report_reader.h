@@ -1,6 +1,6 @@
-// Reading report files back into drill sessions: per block its local date and time and, per
-// character answered, the right and wrong counts. What the sessions mean is left to the reader's
-// users.
+// Reading the report files' text back into drill sessions: per block its local date and time
+// and, per character answered, the right and wrong counts. Opening the files and what the
+// sessions mean are left to the reader's users.
 #pragma once
 
 #include <cstdint>
@@ -55,10 +55,6 @@ class ReportReader {
 };
 
 ReportReading ReadReportText(std::string_view text);
-
-// Reads the file at path (a host path) in pieces; false, with nothing read, when it cannot be
-// opened or read.
-bool ReadReportFile(const std::string& path, ReportReading& reading);
 
 // Sessions of several readings in one list ordered by time (stable for equal times), with the
 // unreadable blocks added up.

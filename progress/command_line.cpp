@@ -32,14 +32,21 @@ int Fail(std::ostream& err, const std::string& message, int status) {
     return status;
 }
 
-// Reads the files, or the existing default ones when none is named; false after reporting.
+// Reads the named files, or else the default ones that exist; false after reporting. A named
+// file that cannot be read stops it, as does a default one when none of them could be read; a
+// default file that cannot be read among others that can, say the install's report of another
+// account, is left out with a line saying so.
 bool ReadSessions(const std::vector<std::string>& files, ReportReading& reading,
                   std::ostream& err) {
-    const Outcome read = ReadReportFiles(files.empty() ? ExistingReportPaths() : files, reading);
-    if (!read.Worked()) {
-        Fail(err, read.Message(), 1);
+    ReportFiles read = ReadReportFiles(files.empty() ? ExistingReportPaths() : files);
+    if (!read.unread.empty() && (!files.empty() || read.read.empty())) {
+        Fail(err, CannotReadText(read.unread.front()), 1);
         return false;
     }
+    for (const UnreadFile& file : read.unread) {
+        err << kProgramName << ": " << LeftOutFileText(file) << "\n";
+    }
+    reading = std::move(read.reading);
     if (reading.unreadableBlocks > 0) {
         err << kProgramName << ": " << UnreadableBlocksText(reading.unreadableBlocks) << "\n";
     }

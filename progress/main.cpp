@@ -21,10 +21,7 @@ int main(int argc, char** argv) {
     }
     application.setWindowIcon(icon);
 
-    const std::vector<std::string> paths = ExistingReportPaths();
-    ReportReading reading;
-    const Outcome read = ReadReportFiles(paths, reading);
-    ProgressWindow window(std::move(reading), paths, read.Message());
+    ProgressWindow window(ReadReportFiles(ExistingReportPaths()));
     window.show();
     return application.exec();
 }

@@ -3,8 +3,8 @@
 #include "progress_chart.h"
 
 #include <QDateTime>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
-#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -13,15 +13,18 @@
 namespace {
 
 constexpr std::size_t kMostSessionPoints = 400;
-constexpr qint64 kJulianDayOf1970 = 2440588;
+constexpr int kTimeLabels = 5;
 
-// The local time a report block gave, as the chart's milliseconds.
+// The local time a report block gave, as the chart's milliseconds: the writer's wall clock taken
+// as it reads, with no time zone, so that sessions lie in the order and at the distances their
+// blocks show, across clock changes too (a time that a change skipped stays where it reads).
 qreal ChartTime(std::int64_t localTime) {
-    const std::int64_t day = LocalDay(localTime);
-    const QDateTime time(QDate::fromJulianDay(kJulianDayOf1970 + day),
-                         QTime::fromMSecsSinceStartOfDay(
-                             static_cast<int>((localTime - day * kSecondsPerDay) * 1000)));
-    return static_cast<qreal>(time.toMSecsSinceEpoch());
+    return static_cast<qreal>(localTime) * 1000;
+}
+
+// The wall-clock time at a chart value.
+QDateTime WallClock(qreal chartTime) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(chartTime), Qt::UTC);
 }
 
 QList<QPointF> ChartPoints(const std::vector<PercentPoint>& line) {
@@ -35,24 +38,26 @@ QList<QPointF> ChartPoints(const std::vector<PercentPoint>& line) {
 
 }  // namespace
 
+// The chart is made with the view: a view made without one makes a chart of its own, which a
+// later setChart would leave behind, never deleted.
 ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),
       progress_(progress),
       perDay_(progress.SessionsWithAnswers() > kMostSessionPoints),
       sessions_(new QLineSeries),
       character_(new QLineSeries),
-      timeAxis_(new QDateTimeAxis),
+      timeAxis_(new QCategoryAxis),
       percentAxis_(new QValueAxis) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
-    QChart* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     sessions_->setPointsVisible(true);
     character_->setPointsVisible(true);
     chart->addSeries(sessions_);
     chart->addSeries(character_);
-    timeAxis_->setTickCount(5);
+    timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     percentAxis_->setRange(0, 100);
     percentAxis_->setLabelFormat("%d %%");
     percentAxis_->setTickCount(6);
@@ -62,21 +67,31 @@ ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
         series->attachAxis(timeAxis_);
         series->attachAxis(percentAxis_);
     }
-    setChart(chart);
     const QList<QPointF> points = ChartPoints(progress_.SessionLine(perDay_));
     sessions_->setName(perDay_ ? "All characters, per day" : "All characters, per session");
     sessions_->replace(points);
     if (!points.isEmpty()) {
         // A day either side, so single points do not sit on the frame.
         const qreal day = kSecondsPerDay * 1000.0;
-        // Hours too when the points lie within a few days, or the day labels would repeat.
-        timeAxis_->setFormat(points.back().x() - points.front().x() < 4 * day ? "d MMM hh:mm"
-                                                                              : "d MMM");
-        timeAxis_->setRange(
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(points.front().x() - day)),
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(points.back().x() + day)));
+        // Hours too when the points lie within a few days, or the day labels would repeat; the
+        // year when they lie in more than one.
+        QString format = points.back().x() - points.front().x() < 4 * day ? "d MMM hh:mm" : "d MMM";
+        if (WallClock(points.front().x()).date().year() !=
+            WallClock(points.back().x()).date().year()) {
+            format.replace("MMM", "MMM yyyy");
+        }
+        LabelTimes(points.front().x() - day, points.back().x() + day, format);
     }
     ShowCharacter(0);
+}
+
+void ProgressChart::LabelTimes(qreal first, qreal last, const QString& format) {
+    timeAxis_->setRange(first, last);
+    timeAxis_->setStartValue(first);
+    for (int label = 0; label < kTimeLabels; ++label) {
+        const qreal time = first + label * (last - first) / (kTimeLabels - 1);
+        timeAxis_->append(chart()->locale().toString(WallClock(time), format), time);
+    }
 }
 
 void ProgressChart::ShowCharacter(char letter) {

@@ -5,7 +5,7 @@
 
 #include "progress.h"
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -20,10 +20,13 @@ class ProgressChart : public QChartView {
     void ShowCharacter(char letter);
 
   private:
+    // Labels the time axis at evenly spaced times from first to last (chart values).
+    void LabelTimes(qreal first, qreal last, const QString& format);
+
     const Progress& progress_;
     const bool perDay_;
     QLineSeries* sessions_;
     QLineSeries* character_;
-    QDateTimeAxis* timeAxis_;
+    QCategoryAxis* timeAxis_;
     QValueAxis* percentAxis_;
 };

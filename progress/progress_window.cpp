@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,12 +19,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "file_bytes.h"
 #include "practice_set.h"
 #include "practise_dialog.h"
 #include "progress_chart.h"
 #include "progress_columns.h"
 #include "progress_table_model.h"
 #include "report_sources.h"
+#include "save_file_dialog.h"
 #include "tile_grid.h"
 
 namespace {
@@ -35,14 +36,18 @@ constexpr Qt::SortOrder kFirstOrder[kColumnCount] = {
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder, Qt::DescendingOrder,
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder};
 
-// Why there are no figures: the files could not be read, every block in them was unreadable, or
+// Why there are no figures: files could not be read, every block in them was unreadable, or
 // there is no report at all.
-QString EmptyPageText(const std::string& error, std::int64_t unreadableBlocks) {
-    if (!error.empty()) {
-        return QString::fromStdString("The report could not be read: " + error + ".");
+QString EmptyPageText(const ReportFiles& files) {
+    if (!files.unread.empty()) {
+        QStringList reasons;
+        for (const UnreadFile& file : files.unread) {
+            reasons.append(QString::fromStdString(CannotReadText(file)));
+        }
+        return QString("The report could not be read: %1.").arg(reasons.join("; "));
     }
-    if (unreadableBlocks > 0) {
-        return QString::fromStdString(UnreadableBlocksText(unreadableBlocks) + ".");
+    if (files.reading.unreadableBlocks > 0) {
+        return QString::fromStdString(UnreadableBlocksText(files.reading.unreadableBlocks) + ".");
     }
     return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
         .arg(QString::fromStdString(InstallReportPath()));
@@ -58,17 +63,16 @@ QString JoinPaths(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(ReportReading reading, const std::vector<std::string>& paths,
-                               std::string error, QWidget* parent)
-    : QWidget(parent), progress_(std::move(reading.sessions)) {
+ProgressWindow::ProgressWindow(ReportFiles files, QWidget* parent)
+    : QWidget(parent), progress_(std::move(files.reading.sessions)) {
     setWindowTitle("dudevar progress");
     auto* layout = new QVBoxLayout(this);
     QString status;
     if (progress_.Sessions().empty()) {
-        layout->addWidget(MakeEmptyPage(EmptyPageText(error, reading.unreadableBlocks)));
+        layout->addWidget(MakeEmptyPage(EmptyPageText(files)));
     } else {
         layout->addWidget(MakeProgressPage(), 1);
-        status = StatusText(paths, reading.unreadableBlocks);
+        status = StatusText(files);
     }
     status_ = new QLabel(status);
     status_->setWordWrap(true);
@@ -178,12 +182,15 @@ QWidget* ProgressWindow::MakeProgressPage() {
     return splitter;
 }
 
-QString ProgressWindow::StatusText(const std::vector<std::string>& paths,
-                                   std::int64_t unreadableBlocks) const {
+QString ProgressWindow::StatusText(const ReportFiles& files) const {
     QString text =
-        QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(paths));
-    if (unreadableBlocks > 0) {
-        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(unreadableBlocks)));
+        QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(files.read));
+    for (const UnreadFile& file : files.unread) {
+        text += QString(" %1.").arg(QString::fromStdString(LeftOutFileText(file)));
+    }
+    const std::int64_t blocks = files.reading.unreadableBlocks;
+    if (blocks > 0) {
+        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(blocks)));
     }
     return text;
 }
@@ -225,19 +232,18 @@ void ProgressWindow::Practise() {
     }
 }
 
+// The file is replaced whole or not at all: a full disk leaves the old one as it was.
 void ProgressWindow::ExportCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "dudevar-progress.csv",
-                                                      "CSV files (*.csv)");
-    if (path.isEmpty()) {
+    SaveFileDialog dialog(this, "Export CSV", "dudevar-progress.csv", "CSV files (*.csv)");
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    QFile file(path);
-    const std::string csv = SessionsCsv(progress_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size())) {
+    const QString path = dialog.ChosenPath();
+    const int error = ReplaceFile(QFile::encodeName(path).toStdString(), SessionsCsv(progress_));
+    if (error != 0) {
         QMessageBox::warning(this, "Export CSV",
-                             QString("%1 could not be written: %2").arg(path, file.errorString()));
+                             QString("%1 could not be written: %2")
+                                 .arg(path, QString::fromStdString(FileErrorText(error))));
         return;
     }
     status_->setText(QString("Exported to %1.").arg(path));

@@ -1,6 +1,6 @@
 // The progress view's window: the tile grid, the chart and the sortable per-character table, with
 // "Practise these" and the CSV export; without sessions to show, one sentence on why: where
-// reports come from, the file that could not be read, or the blocks that could not be read.
+// reports come from, the files that could not be read, or the blocks that could not be read.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progress.h"
+#include "report_sources.h"
 
 class QComboBox;
 class QLabel;
@@ -21,14 +22,14 @@ class ProgressWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // The reading of the files at paths; error, when not empty, says which file failed to read.
-    ProgressWindow(ReportReading reading, const std::vector<std::string>& paths, std::string error,
-                   QWidget* parent = nullptr);
+    // What reading the report files gave; the status line names the files read and those left
+    // out.
+    explicit ProgressWindow(ReportFiles files, QWidget* parent = nullptr);
 
   private:
     QWidget* MakeEmptyPage(const QString& text);
     QWidget* MakeProgressPage();
-    QString StatusText(const std::vector<std::string>& paths, std::int64_t unreadableBlocks) const;
+    QString StatusText(const ReportFiles& files) const;
     void PickCharacter(int position);
     // The table as the view sorts it, with its titles, as tab-separated lines on the clipboard.
     void CopyTable();

@@ -1,11 +1,12 @@
-// The install's and the user's report files, found from the program's path and the environment.
+// The install's and the user's report files, found from the program's path and the environment,
+// and read from regular files only.
 #include "report_sources.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "file_bytes.h"
 #include "program_paths.h"
 
 // The drill's own report path: the same install, the same folder.
@@ -29,17 +30,38 @@ std::vector<std::string> ExistingReportPaths() {
     return paths;
 }
 
-Outcome ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading) {
-    std::vector<ReportReading> readings(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        errno = 0;
-        if (!ReadReportFile(paths[i], readings[i])) {
-            return Outcome::Failure("cannot read " + paths[i] + ": " +
-                                    (errno != 0 ? std::strerror(errno) : "read error"));
+Outcome ReadReportFile(const std::string& path, ReportReading& reading) {
+    ReportReader reader;
+    if (!ReadFileInPieces(path, [&reader](std::string_view piece) { reader.Feed(piece); })) {
+        return Outcome::Failure(FileErrorText(errno));
+    }
+    reading = reader.Finish();
+    return {};
+}
+
+ReportFiles ReadReportFiles(const std::vector<std::string>& paths) {
+    ReportFiles files;
+    std::vector<ReportReading> readings;
+    for (const std::string& path : paths) {
+        ReportReading reading;
+        const Outcome read = ReadReportFile(path, reading);
+        if (read.Worked()) {
+            files.read.push_back(path);
+            readings.push_back(std::move(reading));
+        } else {
+            files.unread.push_back({path, read.Message()});
         }
     }
-    reading = MergeReadings(std::move(readings));
-    return {};
+    files.reading = MergeReadings(std::move(readings));
+    return files;
+}
+
+std::string CannotReadText(const UnreadFile& file) {
+    return "cannot read " + file.path + ": " + file.reason;
+}
+
+std::string LeftOutFileText(const UnreadFile& file) {
+    return file.path + " could not be read and was left out: " + file.reason;
 }
 
 std::string UnreadableBlocksText(std::int64_t blocks) {

@@ -1,5 +1,5 @@
-// Which report files the progress view reads, reading several of them as one, and the note on
-// the blocks that could not be read.
+// Which report files the progress view reads, reading several of them as one, and the notes on
+// the files and blocks that could not be read.
 #pragma once
 
 #include <string>
@@ -16,9 +16,33 @@ std::string InstallReportPath();
 // install's cannot be written) that exist, each file once.
 std::vector<std::string> ExistingReportPaths();
 
-// Reads and merges the files into reading. The first that cannot be read stops it, with the
-// message "cannot read PATH: REASON".
-Outcome ReadReportFiles(const std::vector<std::string>& paths, ReportReading& reading);
+// Reads the report file at path into reading, in pieces, so that a file of any size can be
+// read. Only a regular file is read: a FIFO or a device is refused at once, never waited on or
+// read without end. When it fails, nothing is read and the message says why ("Permission
+// denied").
+Outcome ReadReportFile(const std::string& path, ReportReading& reading);
+
+// A report file that could not be read, and why.
+struct UnreadFile {
+    std::string path;
+    std::string reason;
+};
+
+// What several report files gave: the sessions of those that could be read, merged by time.
+struct ReportFiles {
+    ReportReading reading;
+    std::vector<std::string> read;  // the paths read, in the order given
+    std::vector<UnreadFile> unread;
+};
+
+// Reads each of the files that can be read; one that cannot keeps none of the others out.
+ReportFiles ReadReportFiles(const std::vector<std::string>& paths);
+
+// "cannot read PATH: REASON".
+std::string CannotReadText(const UnreadFile& file);
+
+// "PATH could not be read and was left out: REASON", without a full stop.
+std::string LeftOutFileText(const UnreadFile& file);
 
 // "2 report blocks could not be read and were left out", without a full stop.
 std::string UnreadableBlocksText(std::int64_t blocks);

@@ -7,6 +7,7 @@
 #include "about_windows.h"
 #include "application.h"
 #include "drill_report.h"
+#include "file_bytes.h"
 #include "letter_table.h"
 #include "report_window.h"
 #include "res/resource.h"
@@ -160,7 +161,8 @@ void RuzarodaDiv::ClearAnswer() {
 // The ending: the report window, the report itself, then no more input here.
 void RuzarodaDiv::TimeUp() {
     OpenReport();
-    std::string report = WriteDrillReport(activeList, settings.reportPath, settings.userReportPath);
+    std::string report =
+        WriteDrillReport(activeList, settings.reportPath, settings.userReportPath, AppendWhole);
     ShowReport(report);
     EnableWindow(FALSE);
 }

@@ -46,15 +46,13 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
-    const std::vector<std::string> paths(argv + 1, argv + argc);
-    ReportReading reading;
-    const Outcome read = ReadReportFiles(paths, reading);
-    if (!read.Worked()) {
-        std::fprintf(stderr, "%s\n", read.Message().c_str());
+    ReportFiles files = ReadReportFiles(std::vector<std::string>(argv + 1, argv + argc));
+    if (!files.unread.empty()) {
+        std::fprintf(stderr, "%s\n", CannotReadText(files.unread.front()).c_str());
         return 1;
     }
     const qint64 readMilliseconds = clock.elapsed();
-    ProgressWindow window(std::move(reading), paths, "");
+    ProgressWindow window(std::move(files));
     FirstPaint firstPaint(clock, readMilliseconds);
     window.installEventFilter(&firstPaint);
     window.show();

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "drill_report.h"
+#include "file_bytes.h"
 #include "letter_table.h"
-#include "report_reader.h"
+#include "report_sources.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void WriteReport(const std::string& path) {
                 list.entries[list.count++] = entry;
             }
         }
-        WriteDrillReport(list, path, "", when);
+        WriteDrillReport(list, path, "", AppendWhole, when);
         when += 3600;
     }
 }
@@ -54,7 +55,7 @@ void ReadHundredMegabytes(benchmark::State& state) {
     ReportReading reading;
     for (auto _ : state) {
         reading = {};
-        if (!ReadReportFile(reportPath, reading)) {
+        if (!ReadReportFile(reportPath, reading).Worked()) {
             state.SkipWithError("the report file cannot be read");
             return;
         }

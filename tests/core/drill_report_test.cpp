@@ -2,7 +2,14 @@
 // paths that cannot be written.
 #include "drill_report.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +21,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "in_child.h"
 #include "report_builders.h"
 #include "tmpfs_mount.h"
 
@@ -27,6 +35,27 @@ std::string Bytes(const std::vector<int>& values) {
 
 std::string ReadFile(const std::filesystem::path& path) {
     return ReadFileBytes(path).value_or("");
+}
+
+// Whether a flock on the file at path is held through another open of it.
+bool LockedElsewhere(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);  // lets go a lock it took
+    return locked;
+}
+
+// The pipes through which a drill stopped inside its failed write says so and is let go on.
+int stoppedPipe[2];
+int goOnPipe[2];
+
+// Runs when a write would make a file larger than the process may: says so, then waits for the
+// word to go on, with the write still to return its failure.
+void StopInTheFailedWrite(int) {
+    char byte = 0;
+    if (write(stoppedPipe[1], &byte, 1) == 1) {
+        [[maybe_unused]] const ssize_t read_ = read(goOnPipe[0], &byte, 1);
+    }
 }
 
 class DrillReportTest : public ::testing::Test {
@@ -75,7 +104,8 @@ const std::string kSampleBlock = Bytes({
 });
 
 TEST_F(DrillReportTest, SampleDrillGivesTheWindowTextAndExactFileBytes) {
-    const std::string text = WriteDrillReport(SampleList(), reportFile, "", marchFifth);
+    const std::string text =
+        WriteDrillReport(SampleList(), reportFile, "", AppendWhole, marchFifth);
     EXPECT_EQ(text, std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n");
     EXPECT_EQ(text.size(), 69u);
     ASSERT_EQ(kSampleBlock.size(), 124u);
@@ -86,9 +116,10 @@ TEST_F(DrillReportTest, SecondReportAppendsAfterExistingBytes) {
     const std::string earlier = "earlier bytes\n\r\x01 kept";
     std::ofstream(reportFile, std::ios::binary) << earlier;
 
-    WriteDrillReport(SampleList(), reportFile, "", marchFifth);
+    WriteDrillReport(SampleList(), reportFile, "", AppendWhole, marchFifth);
     const ActiveList later = ListOf({Entry('7', 0, 3), Entry('z', 3, 0)});
-    const std::string text = WriteDrillReport(later, reportFile, "", marchFifth + 86400 + 3600);
+    const std::string text =
+        WriteDrillReport(later, reportFile, "", AppendWhole, marchFifth + 86400 + 3600);
 
     EXPECT_EQ(text, std::string(kWindowHeading) + "7\t\t0\t\t3\t\t0\r\nz\t\t3\t\t0\t\t100\r\n");
     const std::string secondBlock =
@@ -115,17 +146,101 @@ TEST_F(DrillReportTest, BlockThatDoesNotFitOnTheDiskLeavesNoFragment) {
         }
     }
 
-    WriteDrillReport(SampleList(), report, "", marchFifth);
+    WriteDrillReport(SampleList(), report, "", AppendWhole, marchFifth);
     EXPECT_EQ(ReadFile(report), earlier);
 
     std::filesystem::remove(filler);
-    WriteDrillReport(SampleList(), report, "", marchFifth);
+    WriteDrillReport(SampleList(), report, "", AppendWhole, marchFifth);
     EXPECT_EQ(ReadFile(report), earlier + kSampleBlock);
 }
 
+// A drill whose block does not fit takes back its own bytes and nothing else. The first drill
+// runs in a child that may not make the file any larger; its failed write stops it there, before
+// its cut back. A second drill appends in that gap whenever the report's lock lets it, so its
+// block would be cut away; holding the lock, the first drill keeps it waiting until it is done.
+TEST_F(DrillReportTest, FailedAppendKeepsTheBlockAnotherDrillAppends) {
+    const std::string earlier = "earlier bytes";
+    std::ofstream(reportFile, std::ios::binary) << earlier;
+    ASSERT_EQ(pipe(stoppedPipe), 0);
+    ASSERT_EQ(pipe(goOnPipe), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        const rlimit limit{earlier.size(), earlier.size()};
+        struct sigaction stop {};
+        stop.sa_handler = StopInTheFailedWrite;
+        alarm(10);
+        if (setrlimit(RLIMIT_FSIZE, &limit) == 0 && sigaction(SIGXFSZ, &stop, nullptr) == 0) {
+            WriteDrillReport(SampleList(), reportFile, "", AppendWhole, marchFifth);
+        }
+        _exit(0);
+    }
+    close(stoppedPipe[1]);
+    close(goOnPipe[0]);
+    char byte = 0;
+    const bool stopped = read(stoppedPipe[0], &byte, 1) == 1;
+    const auto second = [this] {
+        WriteDrillReport(ListOf({Entry('7', 0, 3)}), reportFile, "", AppendWhole, marchFifth + 60);
+    };
+    const bool inTheGap = stopped && !LockedElsewhere(reportFile);
+    if (inTheGap) {
+        second();
+    }
+    EXPECT_EQ(write(goOnPipe[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(first, &status, 0);
+    if (!inTheGap) {
+        second();
+    }
+    close(stoppedPipe[0]);
+    close(goOnPipe[1]);
+
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(ReadFile(reportFile),
+              earlier + ReportBlock("Tue Mar 05 09:08:02 2013", "7\t\t0\t\t3\t\t0\r\r\n"));
+}
+
+// Any account that may read the report may lock it; one that keeps it locked stops no drill: the
+// block goes to the account's own file after a short wait, and the report stays as it was.
+TEST_F(DrillReportTest, ReportLockedByAnotherAccountSendsTheBlockToTheAccountsOwnFile) {
+    std::ofstream(reportFile, std::ios::binary) << "earlier bytes";
+    const int lock = open(reportFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_SH), 0);
+    const std::filesystem::path user = folder / "user.txt";
+    EXPECT_TRUE(SucceedsInAChild([&] {
+        WriteDrillReport(SampleList(), reportFile, user, AppendWhole, marchFifth);
+        return true;
+    }));
+    close(lock);
+    EXPECT_EQ(ReadFile(user), kSampleBlock);
+    EXPECT_EQ(ReadFile(reportFile), "earlier bytes");
+}
+
+// A report path that is no regular file (a FIFO that nobody reads, which would hold the open for
+// good; a link to a device, which would swallow the block) is never written: the block goes to
+// the account's own file at once, and the path stays what it was. Each case runs in a child
+// that is ended after 10 s, so a wait fails the test instead of stalling it.
+TEST_F(DrillReportTest, ReportPathThatIsNoRegularFileSendsTheBlockToTheAccountsOwnFile) {
+    const std::filesystem::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path device = folder / "device";
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::filesystem::path& path : {fifo, device}) {
+        SCOPED_TRACE(path);
+        const std::filesystem::path user = folder / ("user of " + path.filename().string());
+        EXPECT_TRUE(SucceedsInAChild([&] {
+            WriteDrillReport(SampleList(), path, user, AppendWhole, marchFifth);
+            return true;
+        }));
+        EXPECT_EQ(ReadFile(user), kSampleBlock);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
+}
+
 TEST_F(DrillReportTest, NoAnswersGiveTheHeadingsAlone) {
-    WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, "", marchFifth);
-    const std::string text = WriteDrillReport(ActiveList{}, reportFile, "", marchFifth);
+    WriteDrillReport(ListOf({Entry('A', 0, 0)}), reportFile, "", AppendWhole, marchFifth);
+    const std::string text =
+        WriteDrillReport(ActiveList{}, reportFile, "", AppendWhole, marchFifth);
     EXPECT_EQ(text, kWindowHeading);
     const std::string heading = kSampleBlock.substr(0, 96);
     EXPECT_EQ(ReadFile(reportFile), heading + heading);
@@ -140,7 +255,7 @@ TEST_F(DrillReportTest, PercentIsCutTowardZeroAndHugeCountsWrap) {
         Entry('e', -1, 1),        // the sum is zero: left out
         Entry('f', -5, 10),       // negative counts print as they are
     });
-    EXPECT_EQ(WriteDrillReport(list, "", "", marchFifth),
+    EXPECT_EQ(WriteDrillReport(list, "", "", AppendWhole, marchFifth),
               std::string(kWindowHeading) + "a\t\t2\t\t1\t\t66\r\nb\t\t1\t\t2\t\t33\r\n" +
                   "c\t\t21474837\t\t0\t\t-99\r\nf\t\t-5\t\t10\t\t-100\r\n");
 }
@@ -150,7 +265,8 @@ TEST_F(DrillReportTest, UnwritablePathsStillGiveTheWindowText) {
         std::string(kWindowHeading) + "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n";
     for (const std::string& path :
          {std::string(), (folder / "missing" / "report.txt").string(), folder.string()}) {
-        EXPECT_EQ(WriteDrillReport(SampleList(), path, "", marchFifth), expected) << path;
+        EXPECT_EQ(WriteDrillReport(SampleList(), path, "", AppendWhole, marchFifth), expected)
+            << path;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -162,13 +278,14 @@ TEST_F(DrillReportTest, UnwritablePathsStillGiveTheWindowText) {
 TEST_F(DrillReportTest, UnwritableReportPathAppendsToTheAccountsOwnFile) {
     const std::filesystem::path user = folder / "data" / "dudevar" / "report.txt";
     const std::string unwritable = (folder / "missing" / "report.txt").string();
-    WriteDrillReport(SampleList(), unwritable, user, marchFifth);
-    WriteDrillReport(SampleList(), folder.string(), user, marchFifth);  // a folder: no file
+    WriteDrillReport(SampleList(), unwritable, user, AppendWhole, marchFifth);
+    WriteDrillReport(SampleList(), folder.string(), user, AppendWhole,
+                     marchFifth);  // a folder: no file
     EXPECT_EQ(ReadFile(user), kSampleBlock + kSampleBlock);
 
-    WriteDrillReport(SampleList(), reportFile, user, marchFifth);
+    WriteDrillReport(SampleList(), reportFile, user, AppendWhole, marchFifth);
     EXPECT_EQ(ReadFile(reportFile), kSampleBlock);
-    WriteDrillReport(SampleList(), "", user, marchFifth);
+    WriteDrillReport(SampleList(), "", user, AppendWhole, marchFifth);
     EXPECT_EQ(ReadFile(user), kSampleBlock + kSampleBlock);
 }
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calendar.h"
 #include "drill_report.h"
+#include "file_bytes.h"
 #include "report_builders.h"
 
 namespace {
@@ -52,11 +52,6 @@ class ReportFileTest : public ::testing::Test {
     }
 
     void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-        return (folder / name).string();
-    }
 };
 
 std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
@@ -73,37 +68,25 @@ std::time_t UtcTime(int year, int month, int day, int hour, int minute, int seco
 TEST_F(ReportFileTest, ReadsTwoBlocksThatTheDrillWrote) {
     const std::string path = (folder / "report.txt").string();
     WriteDrillReport(ListOf({Entry('A', 3, 1), Entry('B', 0, 0), Entry('g', 1, 2)}), path, "",
-                     UtcTime(2013, 3, 5, 9, 7, 2));
+                     AppendWhole, UtcTime(2013, 3, 5, 9, 7, 2));
     // 'z' is printed with percent -99, as the drill's 32-bit arithmetic gives it.
-    WriteDrillReport(ListOf({Entry('7', 0, 3), Entry('z', 21474837, 0)}), path, "",
+    WriteDrillReport(ListOf({Entry('7', 0, 3), Entry('z', 21474837, 0)}), path, "", AppendWhole,
                      UtcTime(2013, 3, 6, 10, 7, 2));
 
-    ReportReading reading;
-    ASSERT_TRUE(ReadReportFile(path, reading));
+    const ReportReading reading = ReadReportText(ReadFileBytes(path).value_or(""));
     EXPECT_EQ(Describe(reading),
               "2013-03-05 09:07:02 A 3/1 g 1/2; 2013-03-06 10:07:02 7 0/3 z 21474837/0; "
               "(unreadable 0)");
 }
 
-TEST_F(ReportFileTest, MergesTwoFilesByTime) {
-    const std::string install =
-        Write("install.txt",
-              kMarchFifth + ReportBlock("Thu Mar 07 08:00:00 2013", "B\t\t1\t\t0\t\t100\r\r\n"));
-    const std::string user =
-        Write("user.txt", kMarchSixth + ReportBlock("Tue Mar 05 09:07:01 2013", ""));
-    std::vector<ReportReading> readings(2);
-    ASSERT_TRUE(ReadReportFile(install, readings[0]));
-    ASSERT_TRUE(ReadReportFile(user, readings[1]));
+TEST(ReportReaderTest, MergesTwoFilesByTime) {
+    std::vector<ReportReading> readings;
+    readings.push_back(ReadReportText(
+        kMarchFifth + ReportBlock("Thu Mar 07 08:00:00 2013", "B\t\t1\t\t0\t\t100\r\r\n")));
+    readings.push_back(ReadReportText(kMarchSixth + ReportBlock("Tue Mar 05 09:07:01 2013", "")));
     EXPECT_EQ(Describe(MergeReadings(std::move(readings))),
               "2013-03-05 09:07:01; 2013-03-05 09:07:02 A 3/1 g 1/2; 2013-03-06 10:07:02 7 0/3; "
               "2013-03-07 08:00:00 B 1/0; (unreadable 0)");
-}
-
-TEST_F(ReportFileTest, MissingOrUnreadableFilesReadNothing) {
-    ReportReading reading;
-    EXPECT_FALSE(ReadReportFile((folder / "missing.txt").string(), reading));
-    EXPECT_FALSE(ReadReportFile(folder.string(), reading));
-    EXPECT_TRUE(reading.sessions.empty());
 }
 
 TEST(ReportReaderTest, LastLineCutAtEveryByte) {

@@ -1,5 +1,6 @@
 # Every account on the machine: a program installed by root into a folder no account can write,
 # run by fresh ordinary accounts made for the test (and removed after), and by root.
+import datetime
 import os
 import pwd
 import shutil
@@ -10,8 +11,9 @@ from pathlib import Path
 
 from installed_program import (ProgramTestCase, characters_only, hive_numbers, report_blocks,
                                wav_samples)
+from report_samples import report_block
 from templates import MAIN, REPORT, SETUP
-from x_server import image_pixels, wait_for
+from x_server import WAIT_SECONDS, image_pixels, wait_for
 
 SPOKEN = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
 
@@ -38,6 +40,17 @@ class AccountsTest(ProgramTestCase):
 
     def start_as(self, account, **options):
         return self.start(None, installed=self.install, account=account, **options)
+
+    def progress_as(self, account, *arguments):
+        """Runs the installed dudevar-progress as account, in its own home; returns the finished
+        process with its text output."""
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("XDG_CONFIG_HOME", "XDG_DATA_HOME")}
+        env.update(HOME=account.pw_dir, USER=account.pw_name, LOGNAME=account.pw_name)
+        return subprocess.run([str(self.install / "bin" / "dudevar-progress"), *arguments],
+                              env=env, cwd="/", capture_output=True, text=True,
+                              timeout=WAIT_SECONDS, user=account.pw_uid, group=account.pw_gid,
+                              extra_groups=[])
 
     def test_an_account_starts_with_the_machine_values_and_keeps_its_own(self):
         self.assertTrue(self.machine_hive.exists())
@@ -111,6 +124,37 @@ class AccountsTest(ProgramTestCase):
         self.addCleanup(report.unlink, missing_ok=True)
         self.assertEqual(report_blocks(report.read_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
         self.assertEqual(self.machine_hive.read_bytes(), machine)
+
+    def test_an_install_report_the_account_cannot_read_leaves_its_own_counted(self):
+        # Root's drill under umask 077 leaves the install's report to root alone.
+        install_report = self.install / "report.txt"
+        install_report.write_bytes(report_block(datetime.datetime(2013, 3, 5, 9, 7, 2),
+                                                [("A", 3, 1)]))
+        os.chmod(install_report, 0o600)
+        self.addCleanup(install_report.unlink, missing_ok=True)
+        child = self.make_account("c")
+        own_report = Path(child.pw_dir) / ".local" / "share" / "dudevar" / "report.txt"
+        own_report.parent.mkdir(parents=True)
+        own_report.write_bytes(report_block(datetime.datetime(2013, 3, 6, 10, 7, 2),
+                                            [("g", 1, 2)]))
+        for folder, _, names in os.walk(Path(child.pw_dir) / ".local"):
+            for path in [folder] + [os.path.join(folder, name) for name in names]:
+                os.chown(path, child.pw_uid, child.pw_gid)
+        left_out = (f"dudevar-progress: {install_report} could not be read and was left out:"
+                    " Permission denied\n")
+
+        summary = self.progress_as(child, "--summary")
+        self.assertEqual((summary.returncode, summary.stderr), (0, left_out))
+        self.assertEqual(summary.stdout,
+                         "Character\tSessions\tRight\tWrong\tPercent\tLast asked\tChange\n"
+                         "g\t1\t1\t2\t33\t2013-03-06 10:07\t\n")
+
+        practise = self.progress_as(child, "--practise")
+        self.assertEqual((practise.returncode, practise.stdout, practise.stderr),
+                         (0, "g\n", left_out))
+        hive = Path(child.pw_dir) / ".config" / "dudevar" / "system.reg"
+        self.assertEqual({name for name, value in hive_numbers(hive.read_bytes()).items()
+                          if name in characters_only() and value}, {"gs"})
 
 
 if __name__ == "__main__":
