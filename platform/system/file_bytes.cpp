@@ -90,7 +90,8 @@ bool ReadToEnd(int fd, const std::function<void(std::string_view)>& piece) {
     }
 }
 
-// Writes all of bytes to fd, again after a short write; false at the first write that fails.
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(fd, bytes.data(), bytes.size());
@@ -102,8 +103,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 int OpenRegularFile(const std::string& path) {
     return OpenIfRegular(path, O_RDONLY);

@@ -26,6 +26,10 @@ bool ReadFileInPieces(const std::string& path, const std::function<void(std::str
 // caller closes it.
 int OpenRegularFile(const std::string& path);
 
+// Writes all of bytes to fd, again after a short write; false at the first write that fails or
+// writes nothing.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Appends bytes to the regular file at path (links followed; made when there is nothing there)
 // while holding an exclusive lock (flock) on it, so that writers who lock it as well never mix
 // their blocks. A write that falls short (a full disk) is cut back to the length the file had

@@ -11,21 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t count = write(fd, text.data() + done, text.size() - done);
-        if (count < 0 && errno != EINTR) {
-            return false;
-        }
-        done += count > 0 ? static_cast<std::size_t>(count) : 0;
-    }
-    return true;
-}
-
-}  // namespace
+#include "file_bytes.h"
 
 std::string HiveFolder(const std::string& path) {
     return path.substr(0, path.rfind('/'));
