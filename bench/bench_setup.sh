@@ -1,5 +1,7 @@
 # Sourced by the benchmark scripts: the Release build with benchmarks, a scratch folder and a
 # private X server, both gone at exit.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # configure_bench_build: installs what the benchmarks need and configures the Release build with
 # benchmarks in BUILD_DIR (build/bench by default), which it sets as build.

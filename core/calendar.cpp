@@ -1,4 +1,6 @@
 // Days to and from civil dates, weekdays and the text of a local time.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar.h"
 
 #include <cstdio>

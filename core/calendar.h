@@ -1,5 +1,7 @@
 // Calendar arithmetic on local times: seconds from 1970-01-01 00:00:00 of the local clock, in the
 // proleptic Gregorian calendar, with no time zone of their own.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

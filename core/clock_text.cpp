@@ -1,4 +1,6 @@
 // Conversion between whole seconds and "hh:mm:ss" clock text; no state, no platform calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_text.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Durations in whole seconds to and from "hh:mm:ss" clock text.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

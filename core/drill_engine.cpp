@@ -1,5 +1,7 @@
 // The drill engine's operations and its process-wide state; all screen and sound work is left to
 // the DrillView.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_engine.h"
 
 #include "ascii_case.h"

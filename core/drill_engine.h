@@ -1,5 +1,7 @@
 // The drill's logic: picking, judging, counting, sound repeats and the countdown. It acts on the
 // screen and speakers only through DrillView, which the main window implements.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

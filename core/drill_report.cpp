@@ -1,5 +1,7 @@
 // Builds the end-of-drill report text and appends its dated block to the report file; showing the
 // text is left to the report window.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_report.h"
 
 #include <cstdio>

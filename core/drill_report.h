@@ -1,5 +1,7 @@
 // The end-of-drill report: the table text for the window and one dated block appended to the
 // report file.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <ctime>

@@ -1,4 +1,6 @@
 // Builds the 62-character table and the list of characters taking part; owns both records.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "letter_table.h"
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 // The 62 drill characters (LetterTable) and the copy of those taking part (ActiveList); file
 // names only, no file access.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The linear congruential generator behind NextRandom; its state is process-wide.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random15.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The report file's block as its writer forms it and its reader reads it back: the words that
 // start a block, the column heading, and the date's weekday and month names.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // Reads report blocks back into sessions line by line, holding only the block being read.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_reader.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Reading the report files' text back into drill sessions: per block its local date and time
 // and, per character answered, the right and wrong counts. Opening the files and what the
 // sessions mean are left to the reader's users.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The process-wide drill options; loading and saving them is the settings store's job.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

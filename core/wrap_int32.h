@@ -1,5 +1,7 @@
 // 32-bit signed addition and multiplication that wrap around instead of overflowing; used where
 // counts and durations come from the user and are not range-checked.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Parses the command line and runs the summary or the practice-set store.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
 #include <charconv>

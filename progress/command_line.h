@@ -1,5 +1,7 @@
 // The terminal side of the progress view: a per-character summary of report files, and storing
 // the practice set, for scripts.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

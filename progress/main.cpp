@@ -1,4 +1,6 @@
 // dudevar-progress: the grown-up's view of the drill's reports, as a window or from a terminal.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QIcon>
 #include <iostream>

@@ -1,4 +1,6 @@
 // The progress view's result of a step that can fail: it worked, or this message says why not.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

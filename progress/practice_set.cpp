@@ -1,4 +1,6 @@
 // The practice set: chosen from the latest sessions, stored through the settings store.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice_set.h"
 
 #include <algorithm>

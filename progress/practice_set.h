@@ -1,5 +1,7 @@
 // Choosing the characters to practise from their latest sessions, and storing them as the
 // drill's enabled set in its settings key.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

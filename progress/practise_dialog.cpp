@@ -1,4 +1,6 @@
 // The practice set's confirmation: live choice as the figures change, and the store on OK.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practise_dialog.h"
 
 #include <QDialogButtonBox>

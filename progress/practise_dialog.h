@@ -1,5 +1,7 @@
 // "Practise these": the characters below a share right over their latest sessions, shown with
 // the threshold and the number of sessions to adjust, then stored as the drill's enabled set.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

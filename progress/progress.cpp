@@ -1,4 +1,6 @@
 // Per-character totals and latest-session figures, and the percent lines of the chart.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress.h"
 
 #include <functional>

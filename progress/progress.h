@@ -2,6 +2,8 @@
 // character its totals and its accuracy over its latest sessions, per session its accuracy. The
 // sessions themselves come from report_reader.h; showing them is left to the window and the
 // command line.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

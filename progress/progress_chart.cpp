@@ -1,5 +1,7 @@
 // Fills the chart's two lines from the progress figures; with many sessions a point stands for
 // a day, so the lines stay readable and quick to draw.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_chart.h"
 
 #include <QDateTime>

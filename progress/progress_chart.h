@@ -1,4 +1,6 @@
 // The chart of the percent right per session over time, with the picked character's own line.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QtCharts/QChartView>

@@ -1,4 +1,6 @@
 // Cell texts of the per-character table, the tab-separated summary and the CSV export.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_columns.h"
 
 #include "calendar.h"

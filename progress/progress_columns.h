@@ -1,5 +1,7 @@
 // The per-character table's columns and cell texts, shared by the window's table and the
 // command line's summary, and the per-session CSV export.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Rows of the characters asked, their cell texts and their sort keys.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_table_model.h"
 
 #include <algorithm>

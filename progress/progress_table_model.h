@@ -1,5 +1,7 @@
 // The per-character table as a model: one row per character asked, the columns of
 // progress_columns.h, and a sort key per cell under Qt::UserRole.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractTableModel>

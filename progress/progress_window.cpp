@@ -1,5 +1,7 @@
 // Builds the window's two pages and keeps the grid, the chart and the table on one picked
 // character.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_window.h"
 
 #include <QClipboard>

@@ -1,6 +1,8 @@
 // The progress view's window: the tile grid, the chart and the sortable per-character table, with
 // "Practise these" and the CSV export; without sessions to show, one sentence on why: where
 // reports come from, the files that could not be read, or the blocks that could not be read.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>

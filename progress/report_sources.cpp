@@ -1,5 +1,7 @@
 // The install's and the user's report files, found from the program's path and the environment,
 // and read from regular files only.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_sources.h"
 
 #include <cerrno>

@@ -1,5 +1,7 @@
 // Which report files the progress view reads, reading several of them as one, and the notes on
 // the files and blocks that could not be read.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

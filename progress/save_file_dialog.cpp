@@ -1,4 +1,6 @@
 // Takes a typed name that holds a quote as one name, where the toolkit's dialog would split it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_file_dialog.h"
 
 #include <QFileInfo>

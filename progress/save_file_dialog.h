@@ -1,4 +1,6 @@
 // The save dialog of "Export CSV", in which the name typed is the name written, quotes and all.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFileDialog>

@@ -1,4 +1,6 @@
 // Paints the character tiles, and turns clicks, arrow keys and hovering into picks and tooltips.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tile_grid.h"
 
 #include <QHelpEvent>

@@ -1,6 +1,8 @@
 // The 62 characters as tiles in the drill's order, each coloured by its share right over its
 // latest sessions (grey when never asked), with its counts in a tooltip. Arrow keys and clicks
 // pick a tile; what a pick shows is left to the window.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,6 @@
 // The program's folder and report paths, from the platform's executable path and account folders.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_paths.h"
 
 #include "module_path.h"

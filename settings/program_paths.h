@@ -1,5 +1,7 @@
 // Where this run's program folder and report files are, found from the running executable's path
 // and the account's folders; the settings load keeps them, the progress view only reads them.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The settings' registry key: LoadSettings and SaveSettings step by step, over the platform's
 // registry calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_store.h"
 
 #include <array>

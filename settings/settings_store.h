@@ -1,5 +1,7 @@
 // Loading and saving the drill settings in their registry key; the records themselves are
 // settings_record.h's, letter_table.h's and drill_engine.h's.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -30,7 +30,7 @@ HASH, SLASHES, BLOCK, XML, ROFF = ("# ", ""), ("// ", ""), ("/* ", " */"), ("<!-
 STYLES = [
     (".cpp", SLASHES), (".h", SLASHES),
     (".py", HASH), (".sh", HASH), (".cmake", HASH), ("CMakeLists.txt", HASH),
-    ("resources.txt", HASH), (".dlg", HASH), (".desktop.in", HASH), (".supp", HASH),
+    (".txt", HASH), (".dlg", HASH), (".desktop.in", HASH), (".supp", HASH),
     (".gitignore", HASH), (".clang-format", HASH), (".lintian-overrides", HASH),
     ("debian/control", HASH), ("debian/rules", HASH), ("debian/tests/control", HASH),
     (".qss", BLOCK), (".xml", XML), (".svg", XML), (".md", XML),

@@ -1,4 +1,6 @@
 // MyAbout (modeless, created once) and CAboutDlg (modal, built afresh each time).
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_windows.h"
 
 #include <string>

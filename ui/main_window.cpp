@@ -1,5 +1,7 @@
 // The main window's initialisation, message handlers and DrillView requests; the Setup, Report
 // and About windows it opens are their own modules.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
 #include <cstdio>

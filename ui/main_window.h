@@ -1,5 +1,7 @@
 // The drill's main window: carries the engine's requests out on screen and turns ticks and typed
 // answers into engine calls. The engine itself is in core/.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The report window: one instance for the run, refreshed and shown at every time-up.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_window.h"
 
 #include <cstdlib>

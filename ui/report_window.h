@@ -1,5 +1,7 @@
 // The report window that shows the drill report at time-up; its OK button ends the program. The
 // report text comes from core/.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The Setup window: filling its boxes from the settings, and applying, saving or dropping the
 // choices made in it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup_window.h"
 
 #include <cstdio>

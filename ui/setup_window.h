@@ -1,5 +1,7 @@
 // The Setup window, where a grown-up picks the characters and options; the settings themselves
 // are stored by settings/.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // Start-up in its fixed order: controls, letter table, settings, active list, random seed, then
 // the main window's modal run, which is the program's whole interactive life.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vadiravi_vid.h"
 
 #include <ctime>

@@ -1,6 +1,8 @@
 // Times the progress window from the start of main to the end of its first paint, with the
 // report files given, as dudevar-progress would read them; prints the milliseconds and quits.
 // Usage: progress_start_bench FILE...
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>

@@ -1,6 +1,8 @@
 // Times reading a 100 MB report file written by the drill's own report code, and reports the
 // process's peak memory and the sessions' own share of it.
 // Usage: report_reader_bench [benchmark options] FILE (FILE is written first when missing).
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

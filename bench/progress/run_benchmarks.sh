@@ -3,6 +3,8 @@
 # code, times reading it (and prints the peak memory), then times the window's start-up to its
 # first paint with that file under a private X server, five times. BUILD_DIR chooses the build
 # folder (build/bench by default).
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source bench/bench_setup.sh

@@ -1,6 +1,8 @@
 // Time of LoadSettings (with the save of all 67 values it ends with) and of SaveSettings alone
 // (the Setup window's OK), on a small hive and on large hives of several shapes; the hives live
 // in a temporary folder on the same disk as /tmp.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

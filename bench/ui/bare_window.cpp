@@ -1,5 +1,7 @@
 // A bare Qt dialog the size of the drill's window with one push button showing a picture: the
 // floor against which ui_bench measures the drill; it knows nothing of the drill itself.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>

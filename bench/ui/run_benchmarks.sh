@@ -3,6 +3,8 @@
 # application folder with its own settings hive, starts a private X server and prints the figures
 # that ui_bench measures. Options after the script's name go to ui_bench (--starts, --answers,
 # --memory-answers, --idle-seconds); BUILD_DIR chooses the build folder (build/bench by default).
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source bench/bench_setup.sh

@@ -2,6 +2,8 @@
 // typed right answer to the next picture, idle CPU, and peak memory after start-up and over a
 // long run of answers. The X server (DISPLAY), the settings hive and the application folder come
 // from the caller, run_benchmarks.sh.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

@@ -1,4 +1,6 @@
 // ASCII letter case: 'a'-'z' to their capitals, every other byte as it is, whatever the locale.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The device on SDL2's audio callback: the sound's bytes handed over buffer by buffer, the end
 // time taken from the last hand-over, and a timer that closes the device once it has been idle.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio_device.h"
 
 #include <dlfcn.h>

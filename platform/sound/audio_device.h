@@ -2,6 +2,8 @@
 // second after the last one has ended, so that a program at rest has no audio thread (SDL's disk
 // driver, which records what is played, stays open: its file would start anew at each open); and
 // the wait for a sound's end, counted from the moment the device took the sound's last sample.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <SDL.h>

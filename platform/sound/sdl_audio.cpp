@@ -1,4 +1,6 @@
 // Loading the SDL2 library and its calls with dlopen, once.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdl_audio.h"
 
 #include <dlfcn.h>

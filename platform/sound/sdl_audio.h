@@ -1,5 +1,7 @@
 // The SDL2 calls the sound service makes, taken from the SDL library when the first sound is
 // played: a run that plays no sound never loads SDL, nor the audio libraries it brings.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <SDL.h>

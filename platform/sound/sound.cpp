@@ -1,6 +1,8 @@
 // sndPlaySoundA: the file found for a name (sound_files.h), WAV loading and conversion, and the
 // default tone, played on the audio device (audio_device.h). Which sounds play, and when, is left
 // to the callers.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The sound service: plays WAV files by name on the audio device; what to play and when is the
 // caller's.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "win_types.h"

@@ -1,4 +1,6 @@
 // Finding a sound's file: the voice folders of the user's languages, then the program's folder.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound_files.h"
 
 #include <dirent.h>

@@ -1,5 +1,7 @@
 // Where a sound's file is found: a path as it is given, a bare name in the voices of the user's
 // languages and then in the program's folder, in each folder ignoring ASCII letter case.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Reading, appending to and replacing regular files with POSIX calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_bytes.h"
 
 #include <fcntl.h>

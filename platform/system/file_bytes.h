@@ -1,5 +1,7 @@
 // Regular files only, never waiting on a FIFO or acting on a device: opening and reading them,
 // appending a block to one whole or not at all, and replacing one in a single step.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Folder locking and atomic replacement of the hive file with POSIX calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hive_file.h"
 
 #include <fcntl.h>

@@ -1,5 +1,7 @@
 // The hive file on disk: the folder lock that writers hold, and the replacement of the file in
 // one atomic, durable step.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

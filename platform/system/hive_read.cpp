@@ -1,5 +1,7 @@
 // Parsing of the REGEDIT4 hive text into keys and values, each key keeping the text it was read
 // from.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -1,4 +1,6 @@
 // Writing of the hive text: the text of keys as read, and keys written anew with CR LF line ends.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -1,4 +1,6 @@
 // The user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "languages.h"
 
 #include <algorithm>

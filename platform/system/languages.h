@@ -1,4 +1,6 @@
 // The languages the user wants the program in, read from the locale's environment variables.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

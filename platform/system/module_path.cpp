@@ -1,4 +1,6 @@
 // Executable path lookup through /proc/self/exe, and last-component removal.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "module_path.h"
 
 #include <unistd.h>

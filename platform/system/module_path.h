@@ -1,4 +1,6 @@
 // The running executable's own path and folder, and the path-trimming helper used on it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The hive's keys in memory: value lookup by name through an index, and key lookup by path.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reg_hive.h"
 
 #include <algorithm>

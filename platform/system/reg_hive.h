@@ -1,5 +1,7 @@
 // The registry hive's text form (the registry editor's REGEDIT4 export format) and its keys and
 // values in memory; the file itself is read by registry.cpp and replaced by hive_file.cpp.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

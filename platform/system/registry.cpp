@@ -1,5 +1,7 @@
 // The registry calls over the machine's hive and the account's: a key handle holds the key as
 // both hives held it at open, and its writes are merged into the account's hive at close.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "registry.h"
 
 #include <sys/stat.h>

@@ -2,6 +2,8 @@
 // creates and the program only reads, and the account's own, which takes every write. The files'
 // text form is reg_hive.h's; creating the key in the machine hive is left to the install and the
 // administrator's tools.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

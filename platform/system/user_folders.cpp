@@ -1,4 +1,6 @@
 // XDG base directories from the environment.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "user_folders.h"
 
 #include <cstdlib>

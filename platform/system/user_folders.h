@@ -1,4 +1,6 @@
 // The account's own folders for the program's files, after the XDG base directory rules.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The integer types and truth values that the program's code uses with the platform layer's calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The application object and the framework's global calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
 namespace {

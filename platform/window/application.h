@@ -1,5 +1,7 @@
 // The application object and the process-wide framework calls: the one CWinApp, its main window,
 // and the entry that runs it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "message_map.h"

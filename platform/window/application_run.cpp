@@ -1,5 +1,7 @@
 // The run of the application: the toolkit set up for the windows, the application object's
 // InitInstance, and the windows left open closed before the toolkit goes.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>

@@ -1,5 +1,7 @@
 // CDialog on a DialogState: building the window and its controls from the template, modal runs,
 // the default OK and cancel, and data exchange.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog.h"
 
 #include <QLineEdit>

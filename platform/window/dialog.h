@@ -1,5 +1,7 @@
 // Dialogs built from templates, modal and modeless, their controls, default OK and cancel, data
 // exchange between members and controls, and the one-instance modeless dialogs of the program.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

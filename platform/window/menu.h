@@ -1,4 +1,6 @@
 // CMenu: the items of a window's system menu, which the program appends to and the dialog shows.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // MessageBoxA on the toolkit's message box.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMessageBox>
 
 #include "text_bytes.h"

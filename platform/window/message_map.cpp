@@ -1,5 +1,7 @@
 // Message-table lookup: the first row that matches the message (and for WM_COMMAND its code and
 // id) handles it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_map.h"
 
 const MessageMap& CCmdTarget::GetMessageMap() const {

@@ -1,5 +1,7 @@
 // Command targets and their message tables: which handler a message, or a control's
 // notification, goes to.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

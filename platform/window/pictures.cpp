@@ -1,5 +1,7 @@
 // LoadImageA for BMP files: the toolkit's BMP reader, with the checks that keep a damaged or
 // oversized file from showing as a partial picture or filling the memory.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
 #include <QImageReader>
 

@@ -1,5 +1,7 @@
 // Line-oriented parser of the resource scripts: words and quoted texts, '#' starts a comment line;
 // ids are names from the resource header.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_script.h"
 
 #include <charconv>

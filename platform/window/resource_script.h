@@ -1,6 +1,8 @@
 // Parses the program's resource scripts: dialog templates (one file per window) and the table of
 // icons, bitmaps, strings and menus, whose ids are names that the program's resource header
 // defines. Plain data; building windows from it is the dialog's job.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 // CWnd on the toolkit's side of its window: focus, showing, enabling, texts, timers and messages;
 // CPaintDC and the free window calls.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
 #include "application.h"

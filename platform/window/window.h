@@ -1,5 +1,7 @@
 // Windows and painting: the framework's CWnd with what the program asks of a window or a
 // control, and CPaintDC for WM_PAINT handlers.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

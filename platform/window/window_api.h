@@ -1,5 +1,7 @@
 // Window-system types, message numbers and the free window, picture and icon calls the program
 // makes; the classes that wrap windows are in window.h and dialog.h.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Tests of the calendar arithmetic: days and weekdays on both sides of 1970, and local time text.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of the clock text conversions: the documented examples, round trips and hostile input.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_text.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of the drill engine, driven through a view that records every request in order.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_engine.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,7 @@
 // Tests of the drill report: the window text, the exact bytes appended to the report file, and
 // paths that cannot be written.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_report.h"
 
 #include <fcntl.h>

@@ -1,4 +1,6 @@
 // Tests of the character table's fixed positions and file names, and of the active list's rules.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "letter_table.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of the 15-bit generator against the classic sequence.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random15.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // Tests of the report reader: files the drill's own report code wrote, blocks cut short, foreign
 // text, damaged lines and dates, large counts, and merging two files.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 # Reads the clock field's text from a capture of it, digit by digit against the clock's font.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the clock: its glyphs against the same font rendered by ImageMagick."""
 
 import functools

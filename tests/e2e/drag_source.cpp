@@ -1,5 +1,7 @@
 // A small window for the end-to-end tests that drags a text when it is pressed: the text and the
 // window's place on the screen come from the command line (drag_source TEXT X Y).
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>

@@ -1,5 +1,7 @@
 # Installs the build tree BUILD_DIR into a fresh STAGE folder for the end-to-end tests, and
 # checks that the program's pictures and sounds came with it.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE}"
                 RESULT_VARIABLE result OUTPUT_QUIET)

@@ -1,5 +1,7 @@
 # The installed program run from a private copy, with its own hive, report and audio output; the
 # hive's and report's texts as the tests write and read them; the tests' base class.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each Program runs from its own copy of the installed stage folder, with its own settings hive,
 report file and audio output, so tests never share files."""
 

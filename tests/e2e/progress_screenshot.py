@@ -1,4 +1,6 @@
 # Screenshot of the progress view with four weeks of made-up sessions, under Xvfb.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Usage: python3 -B tests/e2e/progress_screenshot.py INSTALL_DIR OUT_DIR
 
 Writes OUT_DIR/progress-window.png: the installed dudevar-progress with a report of about one

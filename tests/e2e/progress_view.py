@@ -1,4 +1,6 @@
 # Runs the installed dudevar-progress under the tests' X server: its window, its command line.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The progress view of an installed copy, with its own data and settings folders."""
 
 import subprocess

@@ -1,5 +1,7 @@
 # Report files with the exact bytes the drill writes, for the progress view's tests and its
 # screenshot.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Report blocks as the drill appends them, and a few weeks of made-up sessions."""
 
 import datetime

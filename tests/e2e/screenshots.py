@@ -1,5 +1,7 @@
 # Saves PNG screenshots of the installed program's windows: main, Setup, both About windows and
 # Report; the windows' behaviour is the tests' business.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Usage: python3 -B tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR
 
 INSTALL_DIR is a `cmake --install` prefix (it holds bin/dudevar). The program runs under its own

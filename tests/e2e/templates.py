@@ -1,5 +1,7 @@
 # The dialog templates of ui/res read as the tests need them, and a program window driven by the
 # places its template gives its controls.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Dialog templates and the windows built from them.
 
 Controls are clicked at the places their dialog templates give (ui/res/*.dlg, in dialog units;

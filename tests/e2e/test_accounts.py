@@ -1,5 +1,7 @@
 # Every account on the machine: a program installed by root into a folder no account can write,
 # run by fresh ordinary accounts made for the test (and removed after), and by root.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import datetime
 import os
 import pwd

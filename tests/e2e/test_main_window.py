@@ -2,6 +2,8 @@
 # answers, the clock, Escape, the pictures and sounds, the names spoken in the desktop's language,
 # no input once time is up, and an install in a long folder with a backslash; the Setup, Report and
 # About windows have their own tests.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import re
 import time
 import unittest

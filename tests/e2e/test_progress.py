@@ -1,6 +1,8 @@
 # The progress view end to end: a report made by two timed drills with typed answers shows in its
 # tiles and table, "Practise these" stores the enabled set, and the next drill asks only those;
 # and the command line on the same install.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import re
 import tempfile
 import unittest

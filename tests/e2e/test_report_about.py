@@ -1,5 +1,7 @@
 # The Report window at time-up (its table, OK, Enter and Escape) and the two About windows, end
 # to end; the report file's bytes are checked against the window's table.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import unittest
 
 from installed_program import ProgramTestCase, characters_only, report_blocks

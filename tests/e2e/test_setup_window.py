@@ -1,5 +1,7 @@
 # The Setup window end to end: OK stores the choices and the drill follows them at once; Cancel
 # stores and changes nothing. The main window's own behaviour is tested in test_main_window.py.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import unittest
 
 from installed_program import ProgramTestCase, characters_only, hive_numbers, report_blocks

@@ -1,5 +1,7 @@
 # The tests' private X server: starting it, finding a process's windows, input from xdotool and
 # xclip, a drag source, and screenshots compared pixel for pixel.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X server side of the end-to-end tests: a private Xvfb without a window manager, the
 windows on it, the input sent to them and the pixels read back from it."""
 

@@ -1,5 +1,7 @@
 // libFuzzer target for ParseClockText: any input must parse without fault, and the value it gives
 // must format to a text that parses back to that same value.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // libFuzzer target for the hive reader and writer: any bytes either fail to parse, or parse into
 // a hive that is written back byte for byte, and whose keys, written anew, read back the same.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

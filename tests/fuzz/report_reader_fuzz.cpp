@@ -1,5 +1,7 @@
 // libFuzzer target for the report reader: any bytes read without fault, read the same whether fed
 // whole or in two pieces, and give only sessions of drill characters with answers.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

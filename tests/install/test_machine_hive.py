@@ -1,5 +1,7 @@
 # The machine-wide settings hive that `cmake --install` creates: its place for each kind of
 # prefix, with and without DESTDIR, its bytes, and an existing hive kept by the next install.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each test installs this build tree ($DUDEVAR_BUILD_DIR) into its own temporary folder."""
 
 import os

@@ -1,6 +1,8 @@
 # The Debian packages made from this source tree: the package's files against a plain install,
 # its control data, its debug symbols, the hardening of its programs, its menu and software-centre
 # data, and the program started from the unpacked package.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The packages are made once by tools/package.sh into a temporary folder, which also fails
 when lintian reports anything; the package is unpacked there. The plain install is the
 end-to-end tests' stage folder ($DUDEVAR_STAGE)."""

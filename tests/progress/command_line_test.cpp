@@ -1,5 +1,7 @@
 // Tests of the command line: the summary of named and default report files, storing the practice
 // set in the settings key, one-line errors with their exit statuses, and why a set was not stored.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
 #include <gtest/gtest.h>

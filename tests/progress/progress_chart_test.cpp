@@ -1,6 +1,8 @@
 // Tests of the progress chart on Qt's offscreen platform: sessions in the order and at the
 // distances their report blocks show, across a clock change, and a time axis that names the year
 // when the sessions lie in more than one.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_chart.h"
 
 #include <gtest/gtest.h>

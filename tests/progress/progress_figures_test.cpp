@@ -1,5 +1,7 @@
 // Tests of the progress figures: totals and latest sessions per character, the change, the chart
 // lines, the practice choice, the summary and the CSV.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

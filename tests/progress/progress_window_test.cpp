@@ -1,6 +1,8 @@
 // Tests of the progress window on Qt's offscreen platform: the sentence shown before any report,
 // the status line, the table's rows, one picked character across grid, table and chart, the
 // keyboard, the CSV export through the real save dialog, and its size.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>

@@ -1,5 +1,7 @@
 // Tests of reading the report files: files that cannot be read, each kept apart from the others,
 // and paths that are no regular file, which are never waited on or read without end.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_sources.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,8 @@
 # serves an account without the key, as root with a second account no link or other user's file
 # is written through and no hive changes hands, and a FIFO in the hive's place is refused at once.
 # Usage: create_settings_key_test.sh <script> <settings_probe>
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 script=$1
 probe=$2

@@ -1,5 +1,7 @@
 // Tests of SaveEnabledFlags: the 62 character values replace theirs and nothing else changes, and
 // a missing key or an unusable hive is told in a sentence with the hive left as it was.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 // Tests of saving under stress: a saving process killed at random moments, two processes
 // writing the same key at once, and drills started and set up while the practice set is stored.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

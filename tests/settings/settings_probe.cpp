@@ -1,5 +1,7 @@
 // Loads the settings as start-up does and prints the result, appFolder and reportPath, one a
 // line; the settings tests run copies of it from folders of chosen length.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 
 #include "letter_table.h"

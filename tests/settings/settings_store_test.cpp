@@ -1,6 +1,8 @@
 // Tests of LoadSettings and SaveSettings on temporary hives: defaults, stored values kept as
 // they are, a missing key, the values and their order in the key, the two paths, and another
 // program's store while the settings load.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_store.h"
 
 #include <fcntl.h>

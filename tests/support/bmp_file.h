@@ -1,4 +1,6 @@
 // Writing small BMP files for the picture tests; reading them is the platform layer's job.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,6 @@
 // Puts the drill's process-wide records back as they are when the program starts.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "drill_engine.h"

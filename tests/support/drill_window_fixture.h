@@ -1,6 +1,8 @@
 // The fixture of the window tests: drill data as start-up prepares it, in a temporary folder with
 // its own settings hive and report file, and the main window created modeless as the
 // application's main window. The windows themselves are ui/'s.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // Running a check in a child process with a time limit, for calls that may hang or that need
 // another user, and the switch to that user.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <grp.h>

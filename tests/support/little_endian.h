@@ -1,4 +1,6 @@
 // Appending little-endian integers to a byte string, for the tests that write binary files.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // Builders for the report tests: character entries and active lists with chosen counts, and
 // report blocks as the drill writes them.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

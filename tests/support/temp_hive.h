@@ -1,5 +1,7 @@
 // Throw-away hives for one test, the account's and a machine hive, and shortcuts to the settings
 // key's values.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdlib.h>

@@ -1,5 +1,7 @@
 // A throw-away account for one test, made with useradd (which needs root) and removed with
 // userdel when the object goes, and the switch to it in a child process.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <grp.h>

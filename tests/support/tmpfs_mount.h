@@ -1,5 +1,7 @@
 // A small tmpfs mounted on a temporary folder for one test, to fill a disk on purpose; mounting
 // needs root, so Mounted() says whether the test can run. Unmounted and removed when it goes.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdlib.h>

@@ -1,5 +1,7 @@
 // Entry point of the window tests: runs them inside the application object's InitInstance, so
 // the toolkit, its event filters and the application object are those of the program's own run.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QFontDatabase>

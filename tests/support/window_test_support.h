@@ -1,5 +1,7 @@
 // Finding the widgets behind the framework's windows in tests: a dialog's top-level widget and
 // each of its controls are named after their ids' names, e.g. "IDD_MAIN" and "IDC_CLOCK".
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 # tools/add_spdx.py on a small project of its own: where the two lines go in each kind of file,
 # the files it must leave alone, and a second run that changes nothing.
+# SPDX-FileCopyrightText: 2026 dudevar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 import shutil
 import subprocess
 import sys

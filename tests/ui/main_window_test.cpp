@@ -1,5 +1,7 @@
 // Tests of the main window with the real templates: the ending and the long tick that repeats
 // it, the system commands that open the About box, and Help > About's one MyAbout window.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>

@@ -1,5 +1,7 @@
 // Tests of the Setup window opened from the main window's Setup button: filling from the
 // settings, OK (applied, saved, active list rebuilt, picture redrawn), Cancel and Select All.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 // Identifiers of the program's dialog templates, controls, commands, menus, icons and strings;
 // the templates and the resource table name them, and the framework reads them from here.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Dialog templates.

@@ -1,4 +1,6 @@
 // A control's text by the kind of its widget, and the button and check box messages.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_state.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,7 @@
 // A control's window: the widget built from its template on the dialog's client area, and the
 // picture a button was given.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

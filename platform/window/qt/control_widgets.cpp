@@ -1,5 +1,7 @@
 // The framework's widgets on Qt: dialog and client widgets, controls from templates, menu bars
 // and the input filters.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_widgets.h"
 
 #include <QCheckBox>

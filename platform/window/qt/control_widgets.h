@@ -2,6 +2,8 @@
 // client area, the picture button, the controls built from templates, the menu bar, and the
 // filter that keeps input from disabled dialogs. They reach their dialog only through the links
 // it gives them.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,5 +1,7 @@
 // Building a dialog's window from its template, its modal run, painting, the system menu's popup
 // and the messages that act on the top-level widget.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_state.h"
 
 #include <QAction>

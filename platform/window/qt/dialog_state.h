@@ -1,6 +1,8 @@
 // A dialog's window: the top-level widget built from its template, with the menu bar and the
 // client area that the dialog's controls go on, its system menu, enabled state, data-exchange
 // depth, modal run and painting.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QEventLoop>

@@ -1,4 +1,6 @@
 // The conversion of dialog units, halves rounded away from zero.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_units.h"
 
 int DialogUnitsToPixelsX(int units) {

@@ -1,4 +1,6 @@
 // Reading the icon directory and turning each bitmap with its mask into a picture.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "icon_file.h"
 
 #include <QBuffer>

@@ -1,5 +1,7 @@
 // Icons from the bytes of an icon file (.ico) whose images are device-independent bitmaps, read
 // with the toolkit's own BMP reader: no image plugin is loaded for them.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>

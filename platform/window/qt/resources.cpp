@@ -1,6 +1,8 @@
 // Loading the embedded resources, and the icon and string calls that read them. A script that
 // does not parse is left out, with its file, line and reason on stderr: every window or resource
 // it held is then missing, as it would be from a program built without it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources.h"
 
 #include <QDirIterator>

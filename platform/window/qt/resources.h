@@ -1,6 +1,8 @@
 // The program's resources, embedded under ":/res": the names of its resource header, its dialog
 // templates, its table of icons, bitmaps, strings and menus, and the windows' style sheet. Read
 // once, at first use.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,6 @@
 // The program's 8-bit texts to and from the toolkit's strings, byte for byte (Latin-1).
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,6 @@
 // What the layer's handles point at: loaded pictures and icons, and painting contexts.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>

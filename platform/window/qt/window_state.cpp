@@ -1,4 +1,6 @@
 // What every window does the same way: showing, the focus and timers.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_state.h"
 
 WindowState::~WindowState() = default;

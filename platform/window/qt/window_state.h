@@ -1,6 +1,8 @@
 // The toolkit's side of a window the framework built: the widget behind it and its timers, with
 // what a dialog's top-level window (dialog_state.h) and a control on it (control_state.h) each do
 // their own way.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTimer>

@@ -1,5 +1,7 @@
 // Tests of the sound service on SDL's disk and dummy audio drivers (no sound card is needed), and
 // of where it finds a sound's file.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
 #include <gtest/gtest.h>

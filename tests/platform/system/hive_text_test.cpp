@@ -1,4 +1,6 @@
 // Tests of the hive file's text: the exact form written, the variants read, and texts refused.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

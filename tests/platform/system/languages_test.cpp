@@ -1,4 +1,6 @@
 // Tests of the user's languages as the locale's environment variables give them.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "languages.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // account may write, root saving into that account's hive and the account into root's, and no save
 // reaching the machine hive through the account's hive. They need root and a second account, made
 // for them and removed after; without root they are skipped.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 #include <unistd.h>
 

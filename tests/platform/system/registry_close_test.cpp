@@ -2,6 +2,8 @@
 // section of the hive as it is then, without losing or moving anyone else's content, through a
 // link, not at all when no byte would change, never into a hive that broke or stopped being a
 // regular file, and into a key or hive made anew when they went missing meanwhile.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>

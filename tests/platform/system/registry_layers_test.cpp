@@ -1,5 +1,7 @@
 // Tests of the two hives behind the settings key: where a value is read from, and where a write
 // goes, for every way the machine's and the account's hives can stand.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,5 +1,7 @@
 // Tests of the registry calls over temporary hives: where the hives are, when a key opens, and
 // how values read.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 // Tests of the dialog framework on Qt's offscreen platform: notifications during data exchange,
 // timers, window sizes, keys, disabled and modal windows. The templates are in res/; the
 // program's own windows are tested in tests/ui.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog.h"
 
 #include <gtest/gtest.h>

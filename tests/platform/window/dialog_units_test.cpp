@@ -1,4 +1,6 @@
 // Tests of the dialog-unit conversion and of the rectangles built from it.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_units.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // Tests of pictures loaded from BMP files and shown on a picture button: every depth, both run
 // length codings, and the files that give no picture.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>

@@ -1,5 +1,7 @@
 // Tests of the resource-script parser on the program's own templates and on malformed scripts;
 // building windows from templates is dialog_test's.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_script.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Identifiers of the window tests' own templates and resources.
+// SPDX-FileCopyrightText: 2026 dudevar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Dialog templates.
