@@ -97,7 +97,8 @@ def in_order(data, parts):
 
 
 class Program:
-    """One run of the installed program from a private copy of the stage folder.
+    """One run of the installed program from a private copy of the stage folder, shown on
+    x_server (a WaylandSession serves too, though the window methods below need an X server).
 
     The copy lives in <root>/<app_path> ("app" unless given), so the program is
     <root>/<app_path>/bin/dudevar, its report file <root>/<app_path>/report.txt and its hive
