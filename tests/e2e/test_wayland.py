@@ -1,18 +1,25 @@
-# The drill under Wayland, end to end on a private sway: once through both About windows, Setup,
-# a right answer, time-up and Report OK, whose protocol trace shows each secondary window made the
-# main window's and no window asking for an activation the compositor has not given it.
+# The programs under Wayland, end to end on a private sway: the drill once through both About
+# windows, Setup, a right answer, time-up and Report OK, whose protocol trace shows each secondary
+# window made the main window's and no window asking for an activation the compositor has not
+# given it; and the progress view, which shows what it shows under X11.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 import os
 import re
+import shutil
+import subprocess
+import tempfile
 import time
 import unittest
 from pathlib import Path
 
 from installed_program import Program, characters_only, report_blocks
+from progress_view import CAPTION as PROGRESS_CAPTION
+from progress_view import ProgressView, environment
+from report_samples import weeks_of_sessions
 from templates import ABOUT_BOX, CAPTIONS, MAIN, MY_ABOUT, REPORT, SETUP, Template, control_pixels
 from wayland_session import WaylandSession
-from x_server import wait_for
+from x_server import XServer, image_pixels, wait_for
 
 HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 
@@ -131,6 +138,35 @@ class WaylandTest(unittest.TestCase):
         self.assertNotIn(main_toplevel, given)
         self.assertEqual(activations_without_focus(trace), [])
         self.assertEqual(urgent, [])
+
+
+    def test_progress_view_shows_what_it_shows_under_x11(self):
+        root = Path(tempfile.mkdtemp(prefix="dudevar-wayland-"))
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
+        (root / "data" / "dudevar").mkdir(parents=True)
+        (root / "data" / "dudevar" / "report.txt").write_bytes(weeks_of_sessions())
+
+        x_server = XServer()
+        self.addCleanup(x_server.stop)
+        x11_view = ProgressView(x_server, self.stage, environment(x_server, root))
+        self.addCleanup(x11_view.close)
+        width, height, x11_pixels = x11_view.steady_pixels()
+
+        process = subprocess.Popen([str(self.stage / "bin" / "dudevar-progress")],
+                                   env=environment(self.session, root), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(process.wait, timeout=30)
+        self.addCleanup(process.kill)
+        place = wait_for(lambda: self.session.windows(process.pid).get(PROGRESS_CAPTION),
+                         "the progress window under Wayland")["rect"]
+        self.assertEqual((place["width"], place["height"]), (width, height))
+        screenshot = root / "wayland.png"
+
+        def same_as_x11():
+            self.session.save_screenshot(place, screenshot)
+            return image_pixels(screenshot) == (width, x11_pixels)
+
+        wait_for(same_as_x11, "the progress window under Wayland to show the X11 pixels")
 
 
 if __name__ == "__main__":

@@ -133,6 +133,11 @@ class WaylandSession:
         """Moves the pointer to x, y on the screen and clicks there."""
         self.pointer.click(x, y, button)
 
+    def save_screenshot(self, place, path):
+        """Saves the screen's rectangle place (sway's "rect") as a PNG file."""
+        self.run("grim", "-g", f"{place['x']},{place['y']} {place['width']}x{place['height']}",
+                 str(path))
+
     def stop(self):
         if self.keyboard is not None:
             self.keyboard.kill()
