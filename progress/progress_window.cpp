@@ -22,6 +22,7 @@
 
 #include "practice_set.h"
 #include "practise_dialog.h"
+#include "program_paths.h"
 #include "progress_chart.h"
 #include "progress_columns.h"
 #include "progress_table_model.h"
@@ -45,7 +46,7 @@ QString EmptyPageText(const std::string& error, std::int64_t unreadableBlocks) {
         return QString::fromStdString(UnreadableBlocksText(unreadableBlocks) + ".");
     }
     return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
-        .arg(QString::fromStdString(InstallReportPath()));
+        .arg(QString::fromStdString(AccountReportPath(FindProgramPaths())));
 }
 
 QString JoinPaths(const std::vector<std::string>& paths) {

@@ -1,6 +1,7 @@
 // The program's folder and report paths, from the platform's executable path and account folders.
 #include "program_paths.h"
 
+#include "file_access.h"
 #include "module_path.h"
 #include "path_separator.h"
 #include "user_folders.h"
@@ -16,6 +17,13 @@ ProgramPaths FindProgramPaths() {
         paths.reportPath = FormReportPath(paths.appFolder);
     }
     return paths;
+}
+
+std::string AccountReportPath(const ProgramPaths& paths) {
+    if (paths.reportPath.empty() || MayAppendToFile(paths.reportPath)) {
+        return paths.reportPath;
+    }
+    return paths.userReportPath;
 }
 
 std::string FormReportPath(const std::string& appFolder) {

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "practise_dialog.h"
+#include "program_paths.h"
 #include "progress_window.h"
-#include "report_sources.h"
 #include "tile_grid.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(ProgressWindowTest, WithoutReportsSaysWhereTheyComeFrom) {
     EXPECT_EQ(Text(window.get(), "There is"),
               QString("There is no report yet: the drill adds one to %1 each time its clock runs "
                       "out.")
-                  .arg(QString::fromStdString(InstallReportPath())));
+                  .arg(QString::fromStdString(AccountReportPath(FindProgramPaths()))));
     EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
 }
 
