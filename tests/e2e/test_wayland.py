@@ -72,6 +72,17 @@ class WaylandTest(unittest.TestCase):
                  caption not in self.session.windows(program.process.pid),
                  f'window "{caption}" to hide')
 
+    @staticmethod
+    def open_popup_menu(program, click):
+        """Clicks with click() and waits until the program has made its popup menu, which then
+        takes the keys."""
+        def popups():
+            return len(re.findall(r"-> xdg_surface@\d+\.get_popup\(", program.stderr()))
+
+        before = popups()
+        click()
+        wait_for(lambda: program.alive_or_fail() and popups() > before, "a popup menu")
+
     def urgent_windows(self, program):
         return [title for title, window in self.session.windows(program.process.pid).items()
                 if window["urgent"]]
@@ -94,8 +105,8 @@ class WaylandTest(unittest.TestCase):
         menu_height = main["height"] - Template.load(MAIN).client_size()[1]
 
         urgent = []  # windows that sway marked as asking for attention, at each step
-        self.click(main, MAIN, point=(HELP_MENU_X, -menu_height // 2))
-        time.sleep(0.5)  # the menu opens
+        self.open_popup_menu(program,
+                             lambda: self.click(main, MAIN, point=(HELP_MENU_X, -menu_height // 2)))
         self.session.key("Down", "Return")
         self.window(program, MY_ABOUT)
         urgent += self.urgent_windows(program)
@@ -103,8 +114,7 @@ class WaylandTest(unittest.TestCase):
         self.wait_hidden(program, MY_ABOUT)
 
         # The context menu stands in for the system menu; its last item is "About dudevar...".
-        self.click(main, MAIN, point=(300, 200), button=3)
-        time.sleep(0.5)
+        self.open_popup_menu(program, lambda: self.click(main, MAIN, point=(300, 200), button=3))
         self.session.key("Up", "Return")
         self.window(program, ABOUT_BOX)
         urgent += self.urgent_windows(program)

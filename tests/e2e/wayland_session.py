@@ -52,9 +52,9 @@ class WaylandSession:
             os.chmod(self.folder, 0o755)
             os.chown(self.runtime, NOBODY, NOBODY)
             run_as = dict(user=NOBODY, group=NOBODY, extra_groups=[])
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": str(self.runtime),
-               "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
-               "WLR_RENDERER": "pixman"}
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+               "XDG_RUNTIME_DIR": str(self.runtime), "WLR_BACKENDS": "headless",
+               "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
         self.log = open(self.folder / "sway.log", "wb")
         self.process = subprocess.Popen(["sway", "--config", str(config)], env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log,
@@ -229,9 +229,12 @@ class VirtualPointer:
 
     def click(self, x, y, button):
         now = int(time.monotonic() * 1000) & 0xFFFFFFFF
-        # motion_absolute, then frame; button pressed, frame; released, frame.
+        # motion_absolute, then frame; the compositor has moved the pointer before the button is
+        # pressed (it could tell the window of the press before the move otherwise); then button
+        # pressed, frame, released, frame.
         self.send(self.pointer, 1, b"".join(map(self.uint, (now, x, y, *OUTPUT_SIZE))))
         self.send(self.pointer, 4)
+        self.round_trip()
         for state in (1, 0):
             self.send(self.pointer, 2, b"".join(map(self.uint, (now, self.BUTTONS[button], state))))
             self.send(self.pointer, 4)
