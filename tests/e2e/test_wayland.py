@@ -24,15 +24,22 @@ from x_server import XServer, image_pixels, wait_for
 HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 
 
-def toplevels_by_title(trace):
-    """The xdg_toplevel id of each window title the program set."""
-    return {title: toplevel for toplevel, title in
-            re.findall(r'-> xdg_toplevel@(\d+)\.set_title\("([^"]*)"\)', trace)}
-
-
-def parents(trace):
-    """The parent each xdg_toplevel was given, by id."""
-    return dict(re.findall(r"-> xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)", trace))
+def toplevels(trace):
+    """Each window title the program gave an xdg_toplevel, with that toplevel's id and its
+    parent's then (None without one); an id that a destroyed toplevel leaves may serve again."""
+    parent = {}
+    found = {}
+    for line in trace.splitlines():
+        if request := re.search(r"-> xdg_toplevel@(\d+)\.(destroy|set_parent|set_title)\((.*)\)",
+                                line):
+            toplevel, name, arguments = request.groups()
+            if name == "set_title":
+                found[arguments.strip('"')] = (toplevel, parent.get(toplevel))
+            elif given := re.fullmatch(r"xdg_toplevel@(\d+)", arguments):
+                parent[toplevel] = given.group(1)
+            else:
+                parent.pop(toplevel, None)
+    return found
 
 
 def activations_without_focus(trace):
@@ -139,13 +146,12 @@ class WaylandTest(unittest.TestCase):
         self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
 
         trace = program.stderr()
-        toplevels = toplevels_by_title(trace)
-        given = parents(trace)
-        main_toplevel = toplevels[CAPTIONS[MAIN]]
+        windows = toplevels(trace)
+        main_toplevel, main_parent = windows[CAPTIONS[MAIN]]
+        self.assertIsNone(main_parent)
         for template_name in (SETUP, REPORT, MY_ABOUT, ABOUT_BOX):
             with self.subTest(template_name):
-                self.assertEqual(given.get(toplevels[CAPTIONS[template_name]]), main_toplevel)
-        self.assertNotIn(main_toplevel, given)
+                self.assertEqual(windows[CAPTIONS[template_name]][1], main_toplevel)
         self.assertEqual(activations_without_focus(trace), [])
         self.assertEqual(urgent, [])
 
