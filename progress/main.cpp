@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "program_font.h"
 #include "progress_window.h"
 #include "report_sources.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     QApplication application(argc, argv);
+    UseProgramFont();  // the drill's font family, on every install
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QString(":/progress/icon-%1.png").arg(size));

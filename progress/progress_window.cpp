@@ -24,6 +24,7 @@
 #include "file_bytes.h"
 #include "practice_set.h"
 #include "practise_dialog.h"
+#include "program_paths.h"
 #include "progress_chart.h"
 #include "progress_columns.h"
 #include "progress_table_model.h"
@@ -52,7 +53,7 @@ QString EmptyPageText(const ReportFiles& files) {
         return QString::fromStdString(UnreadableBlocksText(files.reading.unreadableBlocks) + ".");
     }
     return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
-        .arg(QString::fromStdString(InstallReportPath()));
+        .arg(QString::fromStdString(AccountReportPath(FindProgramPaths())));
 }
 
 QString JoinPaths(const std::vector<std::string>& paths) {

@@ -29,7 +29,12 @@ DialogState* CDialog::Window() const {
     return static_cast<DialogState*>(state_.get());
 }
 
-BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
+CWnd* CDialog::Owner() const {
+    CWnd* owner = parent_ != nullptr ? parent_ : AfxGetMainWnd();
+    return owner != this ? owner : nullptr;
+}
+
+BOOL CDialog::BuildWindow(UINT templateId, CWnd* placeIn) {
     const DialogTemplate* layout = FindDialogTemplate(int(templateId));
     if (layout == nullptr) {
         return FALSE;
@@ -42,7 +47,10 @@ BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
     for (const auto& control : layout->controls) {
         AddControl(control, *window);
     }
-    window->Place(*layout, owner != nullptr ? owner->state_.get() : nullptr);
+    window->Place(*layout, placeIn != nullptr ? placeIn->state_.get() : nullptr);
+    if (CWnd* owner = Owner(); owner != nullptr && owner->state_) {
+        window->SetOwner(*owner->state_);
+    }
     state_ = std::move(window);
     openDialogs.insert(this);
     return TRUE;
@@ -77,10 +85,7 @@ void CDialog::Initialise() {
 }
 
 INT_PTR CDialog::DoModal() {
-    CWnd* owner = parent_ != nullptr ? parent_ : AfxGetMainWnd();
-    if (owner == this) {
-        owner = nullptr;
-    }
+    CWnd* owner = Owner();
     if (!BuildWindow(templateId_, owner)) {
         return -1;
     }

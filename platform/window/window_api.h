@@ -89,7 +89,10 @@ inline const wchar_t* MAKEINTRESOURCEW(WORD id) {
 
 // Loads a BMP file (1, 4, 8, 24 or 32 bits per pixel, RLE too) with LR_LOADFROMFILE; the name is
 // the file's path as the host writes it. Returns null when the file is missing, unreadable or cut
-// short, or declares a picture larger than 1112 x 880 pixels.
+// short, or declares a picture larger than 1112 x 880 pixels. Where a screen has more device
+// pixels than pixels, the same picture drawn at twice the size, in the file named with "@2x"
+// before its extension (letters/A@2x.bmp for letters/A.bmp), is loaded in its place when it
+// loads; it shows at the size of the file's own, with twice the detail.
 // A bitmap handed to a button with BM_SETIMAGE belongs to the button from then on.
 HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, int height,
                   UINT flags);

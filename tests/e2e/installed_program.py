@@ -99,7 +99,8 @@ def in_order(data, parts):
 
 
 class Program:
-    """One run of the installed program from a private copy of the stage folder.
+    """One run of the installed program from a private copy of the stage folder, shown on
+    x_server (a WaylandSession serves too, though the window methods below need an X server).
 
     The copy lives in <root>/<app_path> ("app" unless given), so the program is
     <root>/<app_path>/bin/dudevar, its report file <root>/<app_path>/report.txt and its hive
@@ -109,11 +110,12 @@ class Program:
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
     the program as that account, with its own home: its hive and report file are then the ones
     in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt. language is
-    the desktop's locale, given as LANG with no other locale variable set.
+    the desktop's locale, given as LANG with no other locale variable set. scale is the screen's
+    device pixels per pixel, given as QT_SCALE_FACTOR (none: the screen's own, 1 under Xvfb).
     """
 
     def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app",
-                 installed=None, account=None, language="C.UTF-8"):
+                 installed=None, account=None, language="C.UTF-8", scale=None):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
         if installed is None:
@@ -132,6 +134,8 @@ class Program:
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
         env["LANG"] = language
+        if scale is not None:
+            env["QT_SCALE_FACTOR"] = str(scale)
         if disk_audio:
             env["SDL_DISKAUDIOFILE"] = str(self.audio)
         if account is None:

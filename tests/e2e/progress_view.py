@@ -4,6 +4,7 @@
 """The progress view of an installed copy, with its own data and settings folders."""
 
 import subprocess
+import time
 from pathlib import Path
 
 from x_server import (WAIT_SECONDS, process_windows, save_window_screenshot, wait_for,
@@ -59,6 +60,18 @@ class ProgressView:
 
     def screenshot(self, path):
         save_window_screenshot(self.x_server, self.id, path)
+
+    def steady_pixels(self):
+        """The window's pixels, as pixels() gives them, once two looks half a second apart
+        agree."""
+        looks = [None]
+
+        def steady():
+            time.sleep(0.5)
+            looks.append(self.pixels())
+            return looks[-2] == looks[-1] and looks[-1]
+
+        return wait_for(steady, "the progress window to settle")
 
     def pixels(self):
         """(width, height, RGB bytes) of the window as the screen shows it."""

@@ -211,11 +211,14 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     if (image_.isNull()) {
         return;
     }
-    QImage shown = image_;
-    shown.setDevicePixelRatio(devicePixelRatioF());
-    QSizeF size = shown.deviceIndependentSize();
+    // The picture's size is its pixels' at its own ratio, whatever the screen's: where the two
+    // differ it is scaled, smoothly.
+    const QSizeF size = image_.deviceIndependentSize();
     QPainter painter(this);
-    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+        image_);
 }
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client) {

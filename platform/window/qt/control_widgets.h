@@ -58,7 +58,7 @@ class ClientWidget : public QWidget {
     std::function<void(QPainter& painter)> paint_;
 };
 
-// Push button that shows a bitmap centred at the bitmap's own pixel size.
+// Push button that shows a bitmap centred, at the size its pixels and device pixel ratio give.
 class PictureButton : public QPushButton {
   public:
     using QPushButton::QPushButton;

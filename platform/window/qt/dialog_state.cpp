@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "dialog_units.h"
 #include "resources.h"
@@ -78,6 +79,13 @@ void DialogState::Place(const DialogTemplate& layout, const WindowState* owner) 
         }
     }
     widget->move(origin);
+}
+
+void DialogState::SetOwner(const WindowState& owner) {
+    QWidget* top = owner.Widget()->window();
+    top->winId();  // the native windows, which carry the link
+    Widget()->winId();
+    Widget()->windowHandle()->setTransientParent(top->windowHandle());
 }
 
 void DialogState::Dismiss(int result) {
