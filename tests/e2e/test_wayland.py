@@ -19,7 +19,7 @@ from progress_view import ProgressView, environment
 from report_samples import weeks_of_sessions
 from templates import ABOUT_BOX, CAPTIONS, MAIN, MY_ABOUT, REPORT, SETUP, Template, control_pixels
 from wayland_session import WaylandSession
-from x_server import XServer, image_pixels, wait_for
+from x_server import WAIT_SECONDS, XServer, image_pixels, wait_for
 
 HELP_MENU_X = 15  # "Help" is the menu bar's only title, at its left end
 
@@ -82,13 +82,21 @@ class WaylandTest(unittest.TestCase):
     @staticmethod
     def open_popup_menu(program, click):
         """Clicks with click() and waits until the program has made its popup menu, which then
-        takes the keys."""
+        takes the keys. On a loaded machine the first click can come before the window takes
+        input (its first frame still on its way): without a menu after a while, it clicks again."""
         def popups():
             return len(re.findall(r"-> xdg_surface@\d+\.get_popup\(", program.stderr()))
 
         before = popups()
-        click()
-        wait_for(lambda: program.alive_or_fail() and popups() > before, "a popup menu")
+        for attempt in range(3):
+            click()
+            try:
+                wait_for(lambda: program.alive_or_fail() and popups() > before, "a popup menu",
+                         timeout=WAIT_SECONDS / 3)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
 
     def urgent_windows(self, program):
         return [title for title, window in self.session.windows(program.process.pid).items()
