@@ -1,5 +1,5 @@
-// The run of the application: the toolkit set up for the windows, the application object's
-// InitInstance, and the windows left open closed before the toolkit goes.
+// The run of the application: the toolkit set up for the windows in the user's language, the
+// application object's InitInstance, and the windows left open closed before the toolkit goes.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -9,6 +9,7 @@
 #include "application.h"
 #include "control_widgets.h"
 #include "dialog.h"
+#include "translations.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int RunApplication(int argc, char** argv) {
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication toolkit(toolkitArgc, argv);
+    InstallTranslations();
     QApplication::setStyle(CreateWindowStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // A steady text cursor: a blinking one would wake the program twice a second to repaint.

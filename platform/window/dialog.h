@@ -63,7 +63,8 @@ class CDialog : public CWnd {
     };
 
     BOOL BuildWindow(UINT templateId, CWnd* owner);
-    void AddControl(const ControlTemplate& control, const DialogState& window);
+    void AddControl(const ControlTemplate& control, const std::string& dialogName,
+                    const DialogState& window);
     void Initialise();
     // The dialog's window, or null.
     DialogState* Window() const;
