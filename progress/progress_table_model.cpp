@@ -1,6 +1,7 @@
 // Rows of the characters asked, their cell texts and their sort keys.
 #include "progress_table_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "progress_columns.h"
@@ -65,9 +66,13 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString ColumnTitleText(Column column) {
+    return QCoreApplication::translate("Column", ColumnTitle(column));
+}
+
 QVariant ProgressTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString(ColumnTitle(static_cast<Column>(section)));
+    return ColumnTitleText(static_cast<Column>(section));
 }

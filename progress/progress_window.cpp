@@ -19,6 +19,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "practice_set.h"
 #include "practise_dialog.h"
@@ -35,16 +37,24 @@ constexpr Qt::SortOrder kFirstOrder[kColumnCount] = {
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder, Qt::DescendingOrder,
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder};
 
+// "3 report blocks could not be read and were left out".
+QString UnreadableBlocks(std::int64_t blocks) {
+    return ProgressWindow::tr("%n report blocks could not be read and were left out", nullptr,
+                              static_cast<int>(std::min<std::int64_t>(blocks, INT_MAX)));
+}
+
 // Why there are no figures: the files could not be read, every block in them was unreadable, or
 // there is no report at all.
 QString EmptyPageText(const std::string& error, std::int64_t unreadableBlocks) {
     if (!error.empty()) {
-        return QString::fromStdString("The report could not be read: " + error + ".");
+        return ProgressWindow::tr("The report could not be read: %1.")
+            .arg(QString::fromStdString(error));
     }
     if (unreadableBlocks > 0) {
-        return QString::fromStdString(UnreadableBlocksText(unreadableBlocks) + ".");
+        return UnreadableBlocks(unreadableBlocks) + ".";
     }
-    return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
+    return ProgressWindow::tr(
+               "There is no report yet: the drill adds one to %1 each time its clock runs out.")
         .arg(QString::fromStdString(InstallReportPath()));
 }
 
@@ -53,7 +63,7 @@ QString JoinPaths(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         list.append(QString::fromStdString(path));
     }
-    return list.join(" and ");
+    return list.join(ProgressWindow::tr(" and "));
 }
 
 }  // namespace
@@ -61,7 +71,7 @@ QString JoinPaths(const std::vector<std::string>& paths) {
 ProgressWindow::ProgressWindow(ReportReading reading, const std::vector<std::string>& paths,
                                std::string error, QWidget* parent)
     : QWidget(parent), progress_(std::move(reading.sessions)) {
-    setWindowTitle("dudevar progress");
+    setWindowTitle(tr("dudevar progress"));
     auto* layout = new QVBoxLayout(this);
     QString status;
     if (progress_.Sessions().empty()) {
@@ -107,20 +117,20 @@ QWidget* ProgressWindow::MakeProgressPage() {
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setAccessibleName("Characters asked");
+    table_->setAccessibleName(tr("Characters asked"));
 
     sortBy_ = new QComboBox;
     for (int column = 0; column < kColumnCount; ++column) {
-        sortBy_->addItem(ColumnTitle(static_cast<Column>(column)));
+        sortBy_->addItem(ColumnTitleText(static_cast<Column>(column)));
     }
-    auto* sortLabel = new QLabel("S&ort by:");
+    auto* sortLabel = new QLabel(tr("S&ort by:"));
     sortLabel->setBuddy(sortBy_);
-    auto* practise = new QPushButton("&Practise these...");
-    auto* exportCsv = new QPushButton("&Export CSV...");
-    auto* tableLabel = new QLabel("&Characters asked:");
+    auto* practise = new QPushButton(tr("&Practise these..."));
+    auto* exportCsv = new QPushButton(tr("&Export CSV..."));
+    auto* tableLabel = new QLabel(tr("&Characters asked:"));
     tableLabel->setBuddy(table_);
-    auto* gridLabel = new QLabel(
-        QString("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
+    auto* gridLabel =
+        new QLabel(tr("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
     gridLabel->setBuddy(grid_);
 
     // Above: the grid and the chart side by side; below: the table across the window.
@@ -181,9 +191,10 @@ QWidget* ProgressWindow::MakeProgressPage() {
 QString ProgressWindow::StatusText(const std::vector<std::string>& paths,
                                    std::int64_t unreadableBlocks) const {
     QString text =
-        QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(paths));
+        tr("%n sessions from %1.", nullptr, static_cast<int>(progress_.Sessions().size()))
+            .arg(JoinPaths(paths));
     if (unreadableBlocks > 0) {
-        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(unreadableBlocks)));
+        text += " " + UnreadableBlocks(unreadableBlocks) + ".";
     }
     return text;
 }
@@ -220,14 +231,14 @@ void ProgressWindow::SortBy(int column) {
 void ProgressWindow::Practise() {
     PractiseDialog dialog(progress_, this);
     if (dialog.exec() == QDialog::Accepted) {
-        status_->setText(QString("Stored for the next drill: %1.")
+        status_->setText(tr("Stored for the next drill: %1.")
                              .arg(QString::fromStdString(CharacterList(dialog.Chosen()))));
     }
 }
 
 void ProgressWindow::ExportCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "dudevar-progress.csv",
-                                                      "CSV files (*.csv)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"), "dudevar-progress.csv", tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -236,9 +247,9 @@ void ProgressWindow::ExportCsv() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size())) {
-        QMessageBox::warning(this, "Export CSV",
-                             QString("%1 could not be written: %2").arg(path, file.errorString()));
+        QMessageBox::warning(this, tr("Export CSV"),
+                             tr("%1 could not be written: %2").arg(path, file.errorString()));
         return;
     }
-    status_->setText(QString("Exported to %1.").arg(path));
+    status_->setText(tr("Exported to %1.").arg(path));
 }
