@@ -1,4 +1,5 @@
-// dudevar-progress: the grown-up's view of the drill's reports, as a window or from a terminal.
+// dudevar-progress: the grown-up's view of the drill's reports, as a window in the user's language
+// or from a terminal.
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "command_line.h"
 #include "progress_window.h"
 #include "report_sources.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status =
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     QApplication application(argc, argv);
+    InstallTranslations();
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QString(":/progress/icon-%1.png").arg(size));
