@@ -72,7 +72,7 @@
     <message>
         <source>Setup</source>
         <extracomment>IDC_SETUP: pushbutton, 75 pixels wide</extracomment>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@
     <message>
         <source>Setup</source>
         <extracomment>IDD_SETUP: the window&apos;s title</extracomment>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -364,7 +364,7 @@
     <message>
         <source>the choice of the characters to practise, and of pictures, sound and a countdown clock and its length, in the Setup window;</source>
         <extracomment>software centre: li</extracomment>
-        <translation>die Wahl der zu übenden Zeichen und von Bildern, Ton und einer ablaufenden Uhr samt ihrer Dauer, im Fenster „Einstellungen“;</translation>
+        <translation>die Wahl der zu übenden Zeichen und von Bildern, Ton und einer ablaufenden Uhr samt ihrer Dauer, im Fenster „Optionen“;</translation>
     </message>
     <message>
         <source>when the clock runs out, a report of the right and wrong answers for each character, on screen and kept in a report file;</source>

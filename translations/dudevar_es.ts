@@ -54,7 +54,7 @@
     <message>
         <source>Copyright (C) 2026 dudevar team</source>
         <extracomment>IDC_STATIC: ltext, 178 pixels wide</extracomment>
-        <translation>Copyright (C) 2026 equipo de dudevar</translation>
+        <translation>Copyright (C) 2026 equipo dudevar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -500,7 +500,7 @@
     <message>
         <source>Copyright (C) 2026 dudevar team</source>
         <extracomment>IDS_COPYRIGHT</extracomment>
-        <translation>Copyright (C) 2026 equipo de dudevar</translation>
+        <translation>Copyright (C) 2026 equipo dudevar</translation>
     </message>
     <message>
         <source>All rights reserved.</source>

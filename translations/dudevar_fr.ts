@@ -170,19 +170,19 @@
     <message numerus="yes">
         <source>No character asked is below %1 % over its last %n sessions, so there is nothing to store.</source>
         <translation>
-            <numerusform>Aucun caractère demandé n’est sous&#xa0;%1&#xa0;% sur sa dernière séance&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
-            <numerusform>Aucun caractère demandé n’est sous&#xa0;%1&#xa0;% sur ses&#xa0;%n dernières séances&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
+            <numerusform>Aucun caractère demandé n’est sous %1&#xa0;% sur sa dernière séance&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
+            <numerusform>Aucun caractère demandé n’est sous %1&#xa0;% sur ses %n dernières séances&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
         </translation>
     </message>
     <message>
         <source>The next drill will ask only %1.</source>
-        <translation>Le prochain exercice ne demandera que&#xa0;%1.</translation>
+        <translation>Le prochain exercice ne demandera que %1.</translation>
     </message>
     <message numerus="yes">
         <source>The next drill will ask only these %n characters: %1.</source>
         <translation>
-            <numerusform>Le prochain exercice ne demandera que ce&#xa0;%n caractère&#xa0;:&#xa0;%1.</numerusform>
-            <numerusform>Le prochain exercice ne demandera que ces&#xa0;%n caractères&#xa0;:&#xa0;%1.</numerusform>
+            <numerusform>Le prochain exercice ne demandera que ce %n caractère&#xa0;: %1.</numerusform>
+            <numerusform>Le prochain exercice ne demandera que ces %n caractères&#xa0;: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>The report could not be read: %1.</source>
-        <translation>Le rapport n’a pas pu être lu&#xa0;:&#xa0;%1.</translation>
+        <translation>Le rapport n’a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>There is no report yet: the drill adds one to %1 each time its clock runs out.</source>
-        <translation>Il n’y a pas encore de rapport&#xa0;: l’exercice en ajoute un à&#xa0;%1 chaque fois que son minuteur arrive à zéro.</translation>
+        <translation>Il n’y a pas encore de rapport&#xa0;: l’exercice en ajoute un à %1 chaque fois que son minuteur arrive à zéro.</translation>
     </message>
     <message>
         <source> and </source>
@@ -248,18 +248,18 @@
     </message>
     <message>
         <source>C&amp;haracters, coloured by their last %1 sessions:</source>
-        <translation>C&amp;aractères, colorés selon leurs&#xa0;%1 dernières séances&#xa0;:</translation>
+        <translation>C&amp;aractères, colorés selon leurs %1 dernières séances&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n sessions from %1.</source>
         <translation>
-            <numerusform>%n séance provenant de&#xa0;%1.</numerusform>
-            <numerusform>%n séances provenant de&#xa0;%1.</numerusform>
+            <numerusform>%n séance provenant de %1.</numerusform>
+            <numerusform>%n séances provenant de %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stored for the next drill: %1.</source>
-        <translation>Enregistré pour le prochain exercice&#xa0;:&#xa0;%1.</translation>
+        <translation>Enregistré pour le prochain exercice&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n’a pas pu être écrit&#xa0;:&#xa0;%2</translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>Exporté vers&#xa0;%1.</translation>
+        <translation>Exporté vers %1.</translation>
     </message>
 </context>
 <context>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, %8 wrong (%9 %)</source>
-        <translation>%1&#xa0;:&#xa0;%2 dernières séances&#xa0;%3 justes,&#xa0;%4 fausses (%5&#xa0;%)&#xa0;; toutes les&#xa0;%6 séances&#xa0;%7 justes,&#xa0;%8 fausses (%9&#xa0;%)</translation>
+        <translation>%1&#xa0;: %2 dernières séances %3 justes, %4 fausses (%5&#xa0;%)&#xa0;; toutes les %6 séances %7 justes, %8 fausses (%9&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -490,7 +490,7 @@
     <message>
         <source>Max Time must be at least %1.</source>
         <extracomment>IDS_MAX_TIME_TOO_SHORT</extracomment>
-        <translation>La durée doit être d’au moins&#xa0;%1.</translation>
+        <translation>La durée doit être d’au moins %1.</translation>
     </message>
     <message>
         <source>Letter		Correct		Wrong		Percent Correct</source>

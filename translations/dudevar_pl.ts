@@ -136,7 +136,7 @@
     <message>
         <source>Sound</source>
         <extracomment>IDC_SOUND_BOX: autocheckbox, 54 pixels wide</extracomment>
-        <translation>Dźwięk</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Use Timer</source>
