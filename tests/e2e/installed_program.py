@@ -15,7 +15,7 @@ import wave
 from pathlib import Path
 
 from clock_reader import read_clock
-from templates import CAPTIONS, Window
+from templates import Window, captions
 from x_server import (WAIT_SECONDS, DragSource, XServer, process_windows, wait_for,
                       window_geometry, window_name)
 
@@ -107,11 +107,13 @@ class Program:
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
     the program as that account, with its own home: its hive and report file are then the ones
     in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt. language is
-    the desktop's locale, given as LANG with no other locale variable set.
+    the desktop's locale, given as LANG with LC_ALL and LC_MESSAGES unset; languages, when given,
+    is LANGUAGE, the desktop's list of languages (unset otherwise). Windows are found by their
+    captions in that locale.
     """
 
     def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app",
-                 installed=None, account=None, language="C.UTF-8"):
+                 installed=None, account=None, language="C.UTF-8", languages=None):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
         if installed is None:
@@ -130,6 +132,9 @@ class Program:
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
         env["LANG"] = language
+        if languages is not None:
+            env["LANGUAGE"] = languages
+        self.captions = captions(language)
         if disk_audio:
             env["SDL_DISKAUDIOFILE"] = str(self.audio)
         if account is None:
@@ -173,7 +178,7 @@ class Program:
 
     def window(self, template_name):
         """The visible window of that template, once it shows."""
-        caption = CAPTIONS[template_name]
+        caption = self.captions[template_name]
         found = wait_for(lambda: self.alive_or_fail() and self.windows(caption),
                          f'window "{caption}"')
         return Window(self.x_server, found[0], template_name)
@@ -184,7 +189,7 @@ class Program:
                         f'message box "{caption}"')[0]
 
     def wait_hidden(self, template_name):
-        caption = CAPTIONS[template_name]
+        caption = self.captions[template_name]
         wait_for(lambda: self.alive_or_fail() and not self.windows(caption),
                  f'window "{caption}" to hide')
 
