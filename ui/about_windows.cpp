@@ -12,10 +12,11 @@ namespace {
 constexpr char kWebAddress[] = "https://dudevar.example.org";
 
 // The notice: the copyright line, a line of one space, the web address, an empty line and the
-// rights line, the lines with words in the user's language and each starting with a space.
+// rights line. The copyright and rights lines are in the user's language; every line with text
+// starts with a space.
 std::string Notice() {
-    char copyright[200];
-    char rights[200];
+    char copyright[200] = "";
+    char rights[200] = "";
     LoadStringA(AfxGetInstanceHandle(), IDS_COPYRIGHT, copyright, sizeof copyright);
     LoadStringA(AfxGetInstanceHandle(), IDS_RIGHTS_RESERVED, rights, sizeof rights);
     return std::string(" ") + copyright + "\r\n \r\n " + kWebAddress + "\r\n\r\n " + rights +

@@ -39,7 +39,7 @@ Report* reportWindow = nullptr;
 // The report as the window shows it: the column heading in the user's language, the table as it
 // is. The report file keeps the English heading: it is a file format.
 std::string ShownReport(const std::string& report) {
-    char heading[200];
+    char heading[200] = "";
     if (!report.starts_with(kColumnHeading) ||
         LoadStringA(AfxGetInstanceHandle(), IDS_REPORT_HEADING, heading, sizeof heading) == 0) {
         return report;

@@ -31,7 +31,7 @@ void DDV_ShortestMaxTime(CDataExchange* exchange, int useTimer, const std::strin
     if (exchange->m_bSaveAndValidate && IsCountdownTooShort(useTimer, ParseClockText(maxTime))) {
         std::string reason;
         AfxFormatString1(reason, IDS_MAX_TIME_TOO_SHORT, FormatClockText(kShortestMaxTime).c_str());
-        char caption[200];
+        char caption[200] = "";
         LoadStringA(AfxGetInstanceHandle(), IDS_MAX_TIME, caption, sizeof caption);
         MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
         exchange->Fail();
