@@ -1,5 +1,5 @@
-// The run of the application: the toolkit set up for the windows, the application object's
-// InitInstance, and the windows left open closed before the toolkit goes.
+// The run of the application: the toolkit set up for the windows in the user's language, the
+// application object's InitInstance, and the windows left open closed before the toolkit goes.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "control_widgets.h"
 #include "dialog.h"
 #include "program_font.h"
+#include "translations.h"
 
 int RunApplication(int argc, char** argv) {
     static int toolkitArgc = argc;
@@ -18,6 +19,7 @@ int RunApplication(int argc, char** argv) {
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication toolkit(toolkitArgc, argv);
+    InstallTranslations();
     QApplication::setStyle(CreateWindowStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // A steady text cursor: a blinking one would wake the program twice a second to repaint.

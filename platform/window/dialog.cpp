@@ -45,7 +45,7 @@ BOOL CDialog::BuildWindow(UINT templateId, CWnd* placeIn) {
             SendMessage(message, wParam, lParam);
         });
     for (const auto& control : layout->controls) {
-        AddControl(control, *window);
+        AddControl(control, layout->name, *window);
     }
     window->Place(*layout, placeIn != nullptr ? placeIn->state_.get() : nullptr);
     if (CWnd* owner = Owner(); owner != nullptr && owner->state_) {
@@ -57,8 +57,9 @@ BOOL CDialog::BuildWindow(UINT templateId, CWnd* placeIn) {
 }
 
 // A control's notification goes to the dialog, unless the dialog is exchanging data.
-void CDialog::AddControl(const ControlTemplate& control, const DialogState& window) {
-    QWidget* widget = CreateControlWidget(control, window.Client());
+void CDialog::AddControl(const ControlTemplate& control, const std::string& dialogName,
+                         const DialogState& window) {
+    QWidget* widget = CreateControlWidget(control, dialogName, window.Client());
     auto child = std::make_unique<CWnd>();
     child->state_ = std::make_unique<ControlState>(widget, window);
     ConnectNotifications(widget, [this, id = control.id, sender = child.get()](UINT code) {

@@ -73,7 +73,8 @@ class CDialog : public CWnd {
     // Builds the window of the template, placed in placeIn's client area (on the screen when
     // null), and makes it the owner's.
     BOOL BuildWindow(UINT templateId, CWnd* placeIn);
-    void AddControl(const ControlTemplate& control, const DialogState& window);
+    void AddControl(const ControlTemplate& control, const std::string& dialogName,
+                    const DialogState& window);
     void Initialise();
     // The dialog's window, or null.
     DialogState* Window() const;

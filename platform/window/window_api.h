@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "win_types.h"
 
@@ -98,7 +99,11 @@ HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, in
                   UINT flags);
 // Icons come from the program's icon resources.
 HICON LoadIconW(HINSTANCE instance, const wchar_t* resource);
+// Strings come from the program's string resources, in the user's language.
 int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferSize);
+// text := the string resource of that id (empty when there is none) with each "%1" in it
+// replaced by argument.
+void AfxFormatString1(std::string& text, UINT id, const char* argument);
 int GetSystemMetrics(int index);
 // A modal box with one line of text and an OK button, over the owner window (or none); returns
 // IDOK when it is closed.

@@ -38,12 +38,14 @@ DialogState::DialogState(const DialogTemplate& layout, DialogSender send)
       send_(std::move(send)) {
     QWidget* widget = Widget();
     widget->setObjectName(QString::fromStdString(layout.name));
-    widget->setWindowTitle(ToolkitText(layout.caption));
+    widget->setWindowTitle(TranslatedText(layout.name, layout.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (layout.sysMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         systemMenu_ = std::make_unique<CMenu>();
-        systemMenu_->AppendMenuA(MF_STRING, SC_CLOSE, "&Close");
+        systemMenu_->AppendMenuA(
+            MF_STRING, SC_CLOSE,
+            ProgramText(QCoreApplication::translate("DialogState", "&Close")).c_str());
     }
     widget->setWindowFlags(flags);
     widget->setFont(TemplateFont(layout));
