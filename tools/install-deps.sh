@@ -9,6 +9,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev
+       libacl1-dev
        fonts-dejavu-core fonts-liberation2)
 package=(dpkg-dev debhelper git lintian)
 case "${1:-}" in

@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "file_bytes.h"
 
@@ -45,27 +47,47 @@ HiveFolderLock::~HiveFolderLock() {
 
 namespace {
 
-// Gives the open new file the replaced file's owner, group and permissions.
-bool TakeOver(int fd, const struct stat& replaced) {
+// The extended attribute that holds a file's access control list, beyond its permissions.
+constexpr char kAccessAclName[] = "system.posix_acl_access";
+
+// Gives the open new file the access control list of the file at target, when it has one.
+bool CopyAccessAcl(int fd, const std::string& target) {
+    std::vector<char> acl(256);
+    ssize_t size;
+    while ((size = getxattr(target.c_str(), kAccessAclName, acl.data(), acl.size())) < 0 &&
+           errno == ERANGE) {
+        acl.resize(acl.size() * 2);
+    }
+    if (size < 0) {
+        return errno == ENODATA || errno == ENOTSUP;  // only the permissions to keep
+    }
+    return fsetxattr(fd, kAccessAclName, acl.data(), static_cast<std::size_t>(size), 0) == 0;
+}
+
+// Gives the open new file the replaced file's group, permissions and access control list, and
+// with keepOwner its owner too.
+bool TakeOver(int fd, const std::string& target, const struct stat& replaced, bool keepOwner) {
     struct stat made;
     if (fstat(fd, &made) != 0) {
         return false;
     }
-    if ((made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) &&
-        fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    const uid_t owner = keepOwner ? replaced.st_uid : made.st_uid;
+    if ((made.st_uid != owner || made.st_gid != replaced.st_gid) &&
+        fchown(fd, owner, replaced.st_gid) != 0) {
         return false;
     }
-    return fchmod(fd, replaced.st_mode & 07777) == 0;
+    return fchmod(fd, replaced.st_mode & 07777) == 0 && CopyAccessAcl(fd, target);
 }
 
 // Writes text to a new file beside target, flushes it to disk, renames it over target and
-// flushes the folder. The new file takes over the replaced file's owner, group and permissions,
-// or, with none replaced, gets the permissions the umask leaves. Its fixed name is safe because
+// flushes the folder. The new file takes over the replaced file's group, permissions and access
+// control list, and with keepOwner its owner, or, with none replaced, gets the permissions the
+// umask leaves. Its fixed name is safe because
 // every writer holds the hive's folder lock (two hive paths in different folders linked to one
 // file would not be kept apart); anything at that name is unlinked (a link goes, not what it
 // leads to), and the open makes a new file or fails.
 bool WriteBesideAndRename(const std::string& target, const std::string& text,
-                          const struct stat* replaced) {
+                          const struct stat* replaced, bool keepOwner) {
     const std::string newPath = target + ".new";
     if (unlink(newPath.c_str()) != 0 && errno != ENOENT) {
         return false;
@@ -75,8 +97,8 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
     if (fd < 0) {
         return false;
     }
-    bool written =
-        (replaced == nullptr || TakeOver(fd, *replaced)) && WriteAll(fd, text) && fsync(fd) == 0;
+    bool written = (replaced == nullptr || TakeOver(fd, target, *replaced, keepOwner)) &&
+                   WriteAll(fd, text) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -101,9 +123,9 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
 
 }  // namespace
 
-bool ReplaceHiveFile(const std::string& target, const std::string& text) {
+bool ReplaceHiveFile(const std::string& target, const std::string& text, bool keepOwner) {
     struct stat hive;
-    return stat(target.c_str(), &hive) == 0 && WriteBesideAndRename(target, text, &hive);
+    return stat(target.c_str(), &hive) == 0 && WriteBesideAndRename(target, text, &hive, keepOwner);
 }
 
 bool MakeHiveFolder(const std::string& hivePath) {
@@ -118,7 +140,7 @@ bool MakeHiveFolder(const std::string& hivePath) {
 }
 
 bool CreateHiveFile(const std::string& hivePath, const std::string& text) {
-    return WriteBesideAndRename(hivePath, text, nullptr);
+    return WriteBesideAndRename(hivePath, text, nullptr, false);
 }
 
 bool IsSameHiveFile(const std::string& hivePath, const std::string& otherPath) {
