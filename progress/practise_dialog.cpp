@@ -10,12 +10,24 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "practice_set.h"
+#include "class_reading.h"
 
-PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
+PractiseDialog::PractiseDialog(const Progress& progress, StoreSet store, QWidget* parent)
+    : PractiseDialog(
+          [&progress](int belowPercent, int sessions, int) {
+              return ChoosePracticeSet(progress, belowPercent, sessions);
+          },
+          std::move(store), false, parent) {}
+
+PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, QWidget* parent)
+    : PractiseDialog(std::move(choose), std::move(store), true, parent) {}
+
+PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, bool forClass, QWidget* parent)
     : QDialog(parent),
-      progress_(progress),
+      choose_(std::move(choose)),
+      store_(std::move(store)),
       belowPercent_(new QSpinBox),
       sessions_(new QSpinBox),
       choice_(new QLabel) {
@@ -31,8 +43,18 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow("Right &below:", belowPercent_);
     form->addRow("Over each character's last &sessions:", sessions_);
+    if (forClass) {
+        sharePercent_ = new QSpinBox;
+        sharePercent_->setRange(1, kMostBelowPercent);
+        sharePercent_->setSuffix(" %");
+        sharePercent_->setValue(kDefaultSharePercent);
+        form->addRow(tr("For at least this s&hare of the children asked it:"), sharePercent_);
+        connect(sharePercent_, &QSpinBox::valueChanged, this, &PractiseDialog::Choose);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    storeButton_ = buttons->addButton("S&tore for the next drill", QDialogButtonBox::AcceptRole);
+    storeButton_ = buttons->addButton(
+        forClass ? tr("S&tore for the class") : QString("S&tore for the next drill"),
+        QDialogButtonBox::AcceptRole);
     storeButton_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -47,23 +69,29 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
 }
 
 void PractiseDialog::Choose() {
-    chosen_ = ChoosePracticeSet(progress_, belowPercent_->value(), sessions_->value());
+    const int share = sharePercent_ != nullptr ? sharePercent_->value() : 0;
+    chosen_ = choose_(belowPercent_->value(), sessions_->value(), share);
     if (chosen_.empty()) {
-        choice_->setText(QString::fromStdString(NoneBelowText(
-            belowPercent_->value(), sessions_->value(), "there is nothing to store")));
+        const char* outcome = "there is nothing to store";
+        choice_->setText(QString::fromStdString(
+            sharePercent_ != nullptr
+                ? ClassNoneBelowText(belowPercent_->value(), sessions_->value(), share, outcome)
+                : NoneBelowText(belowPercent_->value(), sessions_->value(), outcome)));
     } else {
         const QString list = QString::fromStdString(CharacterList(chosen_));
-        choice_->setText(chosen_.size() == 1
-                             ? QString("The next drill will ask only %1.").arg(list)
-                             : QString("The next drill will ask only these %1 characters: %2.")
-                                   .arg(chosen_.size())
-                                   .arg(list));
+        const QString next =
+            sharePercent_ != nullptr ? tr("The class's next drills") : QString("The next drill");
+        choice_->setText(chosen_.size() == 1 ? QString("%1 will ask only %2.").arg(next, list)
+                                             : QString("%1 will ask only these %2 characters: %3.")
+                                                   .arg(next)
+                                                   .arg(chosen_.size())
+                                                   .arg(list));
     }
     storeButton_->setEnabled(!chosen_.empty());
 }
 
 void PractiseDialog::Store() {
-    const Outcome stored = StorePracticeSet(chosen_);
+    const Outcome stored = store_(chosen_);
     if (!stored.Worked()) {
         QMessageBox::warning(this, "Practise these", QString::fromStdString(stored.Message()));
         return;

@@ -9,6 +9,12 @@
 
 #include "progress.h"
 
+// A character's tile colour: grey when never asked, else from red through yellow at the usual
+// threshold to green, by its share right over its latest sessions.
+QColor TileColour(const CharacterFigures& figures);
+// "A: last 3 sessions 4 right, 1 wrong (80 %); all 5 sessions ...", or "B: never asked".
+QString TileTip(const CharacterFigures& figures);
+
 class TileGrid : public QWidget {
     Q_OBJECT
 
@@ -35,8 +41,6 @@ class TileGrid : public QWidget {
     int TileSide() const;
     QRect TileRect(int position) const;
     int PositionAt(QPoint point) const;
-    QColor TileColour(const CharacterFigures& figures) const;
-    QString TileTip(const CharacterFigures& figures) const;
     void Pick(int position);
 
     const Progress& progress_;
