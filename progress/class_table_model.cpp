@@ -72,9 +72,9 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const CharacterFigures& figures = child.characters[index.column() - kFirstCharacter];
     switch (role) {
         case Qt::BackgroundRole:
-            return TileColour(figures);
+            return TileGrid::TileColour(figures);
         case Qt::ToolTipRole:
-            return QString::fromStdString(child.login) + ", " + TileTip(figures);
+            return QString::fromStdString(child.login) + ", " + TileGrid::TileTip(figures);
         case Qt::UserRole:  // the share right over its latest sessions; never asked sorts last
             return figures.recent.Total() > 0 ? static_cast<double>(figures.recent.right) /
                                                     static_cast<double>(figures.recent.Total())

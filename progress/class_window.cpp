@@ -20,7 +20,6 @@
 #include "class_table_model.h"
 #include "practise_dialog.h"
 #include "progress_window.h"
-#include "save_file_dialog.h"
 
 namespace {
 
@@ -189,9 +188,9 @@ void ClassWindow::Practise() {
 }
 
 void ClassWindow::ExportCsv() {
-    const QString exported =
-        ExportCsvFile(this, tr("class-%1.csv").arg(FolderName(reading_.folder)),
-                      [this](std::string& csv) { return ClassSessionsCsv(reading_.folder, csv); });
+    const QString exported = ProgressWindow::ExportCsvFile(
+        this, tr("class-%1.csv").arg(FolderName(reading_.folder)),
+        [this](std::string& csv) { return ClassSessionsCsv(reading_.folder, csv); });
     if (!exported.isEmpty()) {
         status_->setText(exported);
     }

@@ -31,7 +31,7 @@ PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, bool forClass, 
       belowPercent_(new QSpinBox),
       sessions_(new QSpinBox),
       choice_(new QLabel) {
-    setWindowTitle("Practise these");
+    setWindowTitle(tr("Practise these"));
     belowPercent_->setRange(1, kMostBelowPercent);
     belowPercent_->setSuffix(" %");
     belowPercent_->setValue(kDefaultBelowPercent);
@@ -41,8 +41,8 @@ PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, bool forClass, 
     choice_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 
     auto* form = new QFormLayout;
-    form->addRow("Right &below:", belowPercent_);
-    form->addRow("Over each character's last &sessions:", sessions_);
+    form->addRow(tr("Right &below:"), belowPercent_);
+    form->addRow(tr("Over each character's last &sessions:"), sessions_);
     if (forClass) {
         sharePercent_ = new QSpinBox;
         sharePercent_->setRange(1, kMostBelowPercent);
@@ -52,9 +52,9 @@ PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, bool forClass, 
         connect(sharePercent_, &QSpinBox::valueChanged, this, &PractiseDialog::Choose);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    storeButton_ = buttons->addButton(
-        forClass ? tr("S&tore for the class") : QString("S&tore for the next drill"),
-        QDialogButtonBox::AcceptRole);
+    storeButton_ =
+        buttons->addButton(forClass ? tr("S&tore for the class") : tr("S&tore for the next drill"),
+                           QDialogButtonBox::AcceptRole);
     storeButton_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -72,20 +72,33 @@ void PractiseDialog::Choose() {
     const int share = sharePercent_ != nullptr ? sharePercent_->value() : 0;
     chosen_ = choose_(belowPercent_->value(), sessions_->value(), share);
     if (chosen_.empty()) {
-        const char* outcome = "there is nothing to store";
-        choice_->setText(QString::fromStdString(
+        choice_->setText(
             sharePercent_ != nullptr
-                ? ClassNoneBelowText(belowPercent_->value(), sessions_->value(), share, outcome)
-                : NoneBelowText(belowPercent_->value(), sessions_->value(), outcome)));
+                ? tr("No character asked is below %1 % over its last %n sessions for at least %2 % "
+                     "of the children who were asked it, so there is nothing to store.",
+                     nullptr, sessions_->value())
+                      .arg(belowPercent_->value())
+                      .arg(share)
+                : tr("No character asked is below %1 % over its last %n sessions, so there is "
+                     "nothing to store.",
+                     nullptr, sessions_->value())
+                      .arg(belowPercent_->value()));
     } else {
         const QString list = QString::fromStdString(CharacterList(chosen_));
-        const QString next =
-            sharePercent_ != nullptr ? tr("The class's next drills") : QString("The next drill");
-        choice_->setText(chosen_.size() == 1 ? QString("%1 will ask only %2.").arg(next, list)
-                                             : QString("%1 will ask only these %2 characters: %3.")
-                                                   .arg(next)
-                                                   .arg(chosen_.size())
-                                                   .arg(list));
+        const int count = static_cast<int>(chosen_.size());
+        if (sharePercent_ != nullptr) {
+            choice_->setText(
+                count == 1 ? tr("The class's next drills will ask only %1.").arg(list)
+                           : tr("The class's next drills will ask only these %n characters: %1.",
+                                nullptr, count)
+                                 .arg(list));
+        } else {
+            choice_->setText(
+                count == 1
+                    ? tr("The next drill will ask only %1.").arg(list)
+                    : tr("The next drill will ask only these %n characters: %1.", nullptr, count)
+                          .arg(list));
+        }
     }
     storeButton_->setEnabled(!chosen_.empty());
 }
@@ -93,7 +106,7 @@ void PractiseDialog::Choose() {
 void PractiseDialog::Store() {
     const Outcome stored = store_(chosen_);
     if (!stored.Worked()) {
-        QMessageBox::warning(this, "Practise these", QString::fromStdString(stored.Message()));
+        QMessageBox::warning(this, tr("Practise these"), QString::fromStdString(stored.Message()));
         return;
     }
     accept();

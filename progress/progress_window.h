@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ class ProgressWindow : public QWidget {
     // class's file for that child.
     ProgressWindow(ReportFiles files, const std::string& classFolder, const std::string& login,
                    QWidget* parent = nullptr);
+
+    // "Export CSV": asks for the file's name in a dialog that suggests name, makes the text with
+    // csv and writes it there, replacing a file of that name whole or not at all. Returns
+    // "Exported to PATH.", or nothing when the dialog was cancelled or the text could not be made
+    // or written, which a message box then said.
+    static QString ExportCsvFile(QWidget* parent, const QString& name,
+                                 const std::function<Outcome(std::string& csv)>& csv);
 
   Q_SIGNALS:
     // "Open class..." chose this class folder.

@@ -3,12 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_file_dialog.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-
-#include "file_bytes.h"
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QString& fileName,
                                const QString& filter)
@@ -38,31 +35,10 @@ void SaveFileDialog::accept() {
     if (typed.exists() &&
         QMessageBox::warning(
             this, windowTitle(),
-            QString("%1 already exists.\nDo you want to replace it?").arg(typed.fileName()),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(typed.fileName()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     typedPath_ = typed.absoluteFilePath();
     QDialog::accept();
-}
-
-QString ExportCsvFile(QWidget* parent, const QString& name,
-                      const std::function<Outcome(std::string& csv)>& csv) {
-    SaveFileDialog dialog(parent, "Export CSV", name, "CSV files (*.csv)");
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    const QString path = dialog.ChosenPath();
-    std::string text;
-    const Outcome made = csv(text);
-    const int error = made.Worked() ? ReplaceFile(QFile::encodeName(path).toStdString(), text) : 0;
-    if (!made.Worked() || error != 0) {
-        QMessageBox::warning(
-            parent, "Export CSV",
-            QString("%1 could not be written: %2")
-                .arg(path, QString::fromStdString(made.Worked() ? FileErrorText(error)
-                                                                : made.Message())));
-        return {};
-    }
-    return QString("Exported to %1.").arg(path);
 }

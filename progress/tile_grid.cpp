@@ -50,44 +50,10 @@ int PositionOf(int row, int column) {
 
 }  // namespace
 
-QColor TileColour(const CharacterFigures& figures) {
-    if (figures.recent.Total() == 0) {
-        return QColor(205, 205, 205);
-    }
-    // From red at 0 % through orange to yellow at the usual threshold, where green starts, and on
-    // to green at 100 %.
-    constexpr double kYellow = 60;
-    const double percent = 100.0 * static_cast<double>(figures.recent.right) /
-                           static_cast<double>(figures.recent.Total());
-    const double hue =
-        percent < kDefaultBelowPercent
-            ? percent * (kYellow / kDefaultBelowPercent)
-            : kYellow + (percent - kDefaultBelowPercent) * (kYellow / (100 - kDefaultBelowPercent));
-    return QColor::fromHsv(static_cast<int>(hue), 150, 245);
-}
-
-QString TileTip(const CharacterFigures& figures) {
-    if (figures.sessionsAsked == 0) {
-        return QString("%1: never asked").arg(figures.letter);
-    }
-    return QString(
-               "%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, "
-               "%8 wrong (%9 %)")
-        .arg(QChar(figures.letter))
-        .arg(std::min(figures.sessionsAsked, kRecentSessions))
-        .arg(figures.recent.right)
-        .arg(figures.recent.wrong)
-        .arg(*figures.recent.Percent())
-        .arg(figures.sessionsAsked)
-        .arg(figures.all.right)
-        .arg(figures.all.wrong)
-        .arg(*figures.all.Percent());
-}
-
 TileGrid::TileGrid(const Progress& progress, QWidget* parent)
     : QWidget(parent), progress_(progress) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Characters");
+    setAccessibleName(tr("Characters"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -121,6 +87,39 @@ int TileGrid::PositionAt(QPoint point) const {
         }
     }
     return -1;
+}
+
+QColor TileGrid::TileColour(const CharacterFigures& figures) {
+    if (figures.recent.Total() == 0) {
+        return QColor(205, 205, 205);
+    }
+    // From red at 0 % through orange to yellow at the usual threshold, where green starts, and on
+    // to green at 100 %.
+    constexpr double kYellow = 60;
+    const double percent = 100.0 * static_cast<double>(figures.recent.right) /
+                           static_cast<double>(figures.recent.Total());
+    const double hue =
+        percent < kDefaultBelowPercent
+            ? percent * (kYellow / kDefaultBelowPercent)
+            : kYellow + (percent - kDefaultBelowPercent) * (kYellow / (100 - kDefaultBelowPercent));
+    return QColor::fromHsv(static_cast<int>(hue), 150, 245);
+}
+
+QString TileGrid::TileTip(const CharacterFigures& figures) {
+    if (figures.sessionsAsked == 0) {
+        return tr("%1: never asked").arg(figures.letter);
+    }
+    return tr("%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, "
+              "%8 wrong (%9 %)")
+        .arg(QChar(figures.letter))
+        .arg(std::min(figures.sessionsAsked, kRecentSessions))
+        .arg(figures.recent.right)
+        .arg(figures.recent.wrong)
+        .arg(*figures.recent.Percent())
+        .arg(figures.sessionsAsked)
+        .arg(figures.all.right)
+        .arg(figures.all.wrong)
+        .arg(*figures.all.Percent());
 }
 
 bool TileGrid::event(QEvent* event) {

@@ -9,18 +9,18 @@
 
 #include "progress.h"
 
-// A character's tile colour: grey when never asked, else from red through yellow at the usual
-// threshold to green, by its share right over its latest sessions.
-QColor TileColour(const CharacterFigures& figures);
-// "A: last 3 sessions 4 right, 1 wrong (80 %); all 5 sessions ...", or "B: never asked".
-QString TileTip(const CharacterFigures& figures);
-
 class TileGrid : public QWidget {
     Q_OBJECT
 
   public:
     // progress must outlive the grid.
     explicit TileGrid(const Progress& progress, QWidget* parent = nullptr);
+
+    // A character's tile colour: grey when never asked, else from red through yellow at the usual
+    // threshold to green, by its share right over its latest sessions.
+    static QColor TileColour(const CharacterFigures& figures);
+    // "A: last 3 sessions 4 right, 1 wrong (80 %); all 5 sessions ...", or "B: never asked".
+    static QString TileTip(const CharacterFigures& figures);
 
     // Picks the tile at that table position (-1: none) without signalling.
     void SetPicked(int position);
