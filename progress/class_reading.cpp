@@ -4,26 +4,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_reading.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
 #include <utility>
 
-#include "class_files.h"
+#include "class_folder.h"
 #include "class_layout.h"
 #include "file_bytes.h"
 #include "progress_columns.h"
 
 namespace {
-
-// The uid of the account named login, or nothing when there is none.
-std::optional<uid_t> AccountId(const std::string& login) {
-    const passwd* account = getpwnam(login.c_str());
-    return account != nullptr ? std::optional<uid_t>(account->pw_uid) : std::nullopt;
-}
 
 std::string AccountName(uid_t uid) {
     const passwd* account = getpwuid(uid);
@@ -31,13 +28,12 @@ std::string AccountName(uid_t uid) {
 }
 
 // Reads the file at name, from the reports folder, into child: counted, suspect or unread.
-void ReadChildFile(const ReportsFolder& folder, const std::string& name,
-                   const std::optional<uid_t>& owner, ChildReports& child) {
-    const std::string path = folder.Path() + "/" + name;
-    struct stat file;
-    const int fd = folder.OpenForReading(name, file);
+void ReadChildFile(const ClassFolder& folder, const std::string& reports, const std::string& name,
+                   ChildReports& child) {
+    const std::string path = reports + "/" + name;
+    const int fd = folder.OpenFile(std::string(kReportsFolderName) + "/" + name, O_RDONLY);
     if (fd < 0) {
-        if (errno == ELOOP || errno == EINVAL) {
+        if (errno == ELOOP || errno == EINVAL || errno == EISDIR) {
             child.suspect.push_back(
                 {path, errno == ELOOP ? "is a symbolic link" : "is not a regular file"});
         } else {
@@ -45,11 +41,19 @@ void ReadChildFile(const ReportsFolder& folder, const std::string& name,
         }
         return;
     }
-    if (!owner || file.st_uid != *owner) {
-        child.suspect.push_back(
-            {path, owner ? "belongs to " + AccountName(file.st_uid) + ", not to " + child.login
-                         : "names no account"});
+    if (!IsOwnedByLogin(fd, child.login)) {
+        struct stat file;
+        const bool looked = fstat(fd, &file) == 0;
+        const int error = errno;
         close(fd);
+        if (!looked) {
+            child.unread.push_back({path, FileErrorText(error)});
+        } else {
+            child.suspect.push_back(
+                {path, getpwnam(child.login.c_str()) != nullptr
+                           ? "belongs to " + AccountName(file.st_uid) + ", not to " + child.login
+                           : "names no account"});
+        }
         return;
     }
     ReportReader reader;
@@ -65,17 +69,31 @@ void ReadChildFile(const ReportsFolder& folder, const std::string& name,
     child.readings.push_back(reader.Finish());
 }
 
+// Why the reports folder at path could not be listed, the error being error.
+std::string UnlistedReason(const std::string& path, int error) {
+    struct stat link;
+    const bool isLink = (error == ELOOP || error == ENOTDIR) && lstat(path.c_str(), &link) == 0 &&
+                        S_ISLNK(link.st_mode);
+    return isLink ? "it is a symbolic link, which is never followed" : FileErrorText(error);
+}
+
 }  // namespace
 
 Outcome ReadClassReports(const std::string& classFolder, const std::string& onlyLogin,
                          const std::function<void(ChildReports)>& each) {
-    const ReportsFolder folder(classFolder);
-    const std::optional<std::vector<std::string>> names = folder.Names();
-    if (!names) {
-        return Outcome::Failure(CannotReadText(
-            {folder.Path(), errno == ELOOP ? "it is a symbolic link, which is never followed"
-                                           : FileErrorText(errno)}));
+    const std::string reports = classFolder + "/" + kReportsFolderName;
+    std::optional<ClassFolder> folder = ClassFolder::Open(classFolder);
+    std::optional<std::vector<std::string>> names;
+    if (folder) {
+        names = folder->List(kReportsFolderName);
     }
+    if (!names) {
+        const int error = errno;
+        return Outcome::Failure(
+            CannotReadText({folder ? reports : classFolder,
+                            folder ? UnlistedReason(reports, error) : FileErrorText(error)}));
+    }
+    std::sort(names->begin(), names->end());
     std::map<std::string, std::vector<std::string>> filesByLogin;
     for (const std::string& name : *names) {
         std::optional<ReportFileOwner> owner = ParseReportFileName(name);
@@ -85,9 +103,8 @@ Outcome ReadClassReports(const std::string& classFolder, const std::string& only
     }
     for (const auto& [login, files] : filesByLogin) {
         ChildReports child{login, {}, {}, {}, {}};
-        const std::optional<uid_t> owner = AccountId(login);
         for (const std::string& name : files) {
-            ReadChildFile(folder, name, owner, child);
+            ReadChildFile(*folder, reports, name, child);
         }
         each(std::move(child));
     }

@@ -27,22 +27,27 @@
 namespace {
 
 // Who may do what in a class folder (README, "Use in a school"). The class's children reach it
-// through the class's group, which may only pass through the class folder (never list or lock it)
-// and read settings.reg; to children/ and reports/ they are "others", passing through the one,
-// making and appending their own files in the other. Teachers, through their group, write
-// settings.reg and children/, and read reports/. Group ids fill the %u.
+// through the class's group, which may only pass through the class folder and read settings.reg:
+// a child who could open the class folder for reading could also hold a lock on it, the lock every
+// teacher's write of settings.reg waits for. To children/ and reports/ children are "others",
+// passing through the one, making and appending their own files in the other. Teachers, through
+// their group, replace settings.reg and write children/, and read reports/. The class folder's
+// default access list gives a settings.reg made there by hand its readers; nothing below it has
+// one. The teachers' group id fills the %u.
 struct Place {
     const char* name;  // in the class folder; "" for the class folder itself
     bool folder;
     bool teachersGroup;  // owned by the teachers' group, else by the class's
     mode_t mode;
     const char* acl;
+    const char* defaultAcl;  // for a folder; nullptr: none
 };
 constexpr Place kPlaces[] = {
-    {"", true, false, 02770, "u::rwx,g::--x,g:%u:rwx,m::rwx,o::---"},
-    {kClassSettingsName, false, false, 0660, "u::rw-,g::r--,g:%u:rw-,m::rw-,o::---"},
-    {kChildrenFolderName, true, true, 02771, "u::rwx,g::rwx,o::--x"},
-    {kReportsFolderName, true, true, 03753, "u::rwx,g::r-x,o::-wx"},
+    {"", true, false, 02770, "u::rwx,g::--x,g:%u:rwx,m::rwx,o::---",
+     "u::rwx,g::r-x,g:%u:rwx,m::rwx,o::---"},
+    {kClassSettingsName, false, false, 0640, "u::rw-,g::r--,g:%u:r--,m::r--,o::---", nullptr},
+    {kChildrenFolderName, true, true, 02771, "u::rwx,g::rwx,o::--x", nullptr},
+    {kReportsFolderName, true, true, 03753, "u::rwx,g::r-x,o::-wx", nullptr},
 };
 // A child's settings: written by teachers, read by that child alone (its uid fills the %u).
 constexpr mode_t kChildSettingsMode = 0660;
@@ -67,23 +72,42 @@ std::string AclText(const char* format, unsigned id) {
     return text;
 }
 
+// The name in /proc that leads to what fd has open, for the calls that take a name only.
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Sets the access list of type (ACL_TYPE_ACCESS or ACL_TYPE_DEFAULT) of the open fd from text.
+bool SetAcl(int fd, acl_type_t type, const std::string& text) {
+    acl_t acl = acl_from_text(text.c_str());
+    const bool set =
+        acl != nullptr &&
+        (type == ACL_TYPE_ACCESS ? acl_set_fd(fd, acl)
+                                 : acl_set_file(DescriptorPath(fd).c_str(), type, acl)) == 0;
+    const int error = errno;
+    acl_free(acl);
+    errno = error;
+    return set;
+}
+
 // Gives the open file or folder at path its mode and access list, and with group its owner root
-// and that group.
+// and that group. A folder gets defaultAcl as its default list, or none without it.
 Outcome Settle(int fd, const std::string& path, std::optional<gid_t> group, mode_t mode,
-               const std::string& aclText) {
+               const std::string& aclText, bool folder = false,
+               const std::string& defaultAclText = "") {
     if (group && fchown(fd, 0, *group) != 0) {
         return Outcome::Failure("cannot give " + path + " its owner and group: " + Reason(errno));
     }
     if (fchmod(fd, mode) != 0) {
         return Outcome::Failure("cannot set the mode of " + path + ": " + Reason(errno));
     }
-    acl_t acl = acl_from_text(aclText.c_str());
-    const bool set = acl != nullptr && acl_set_fd(fd, acl) == 0;
-    const int error = errno;
-    acl_free(acl);
+    const bool set =
+        SetAcl(fd, ACL_TYPE_ACCESS, aclText) &&
+        (!folder || (defaultAclText.empty() ? acl_delete_def_file(DescriptorPath(fd).c_str()) == 0
+                                            : SetAcl(fd, ACL_TYPE_DEFAULT, defaultAclText)));
     if (!set) {
         return Outcome::Failure("cannot set the access control list of " + path +
-                                " (its file system must keep them): " + Reason(error));
+                                " (its file system must keep them): " + Reason(errno));
     }
     return {};
 }
@@ -175,8 +199,10 @@ Outcome CreateClassFolder(const std::string& classFolder, const std::string& cla
         if (fd < 0) {
             return Outcome::Failure(why);
         }
-        const Outcome settled = Settle(fd, path, place.teachersGroup ? *teachersId : *classId,
-                                       place.mode, AclText(place.acl, *teachersId));
+        const Outcome settled =
+            Settle(fd, path, place.teachersGroup ? *teachersId : *classId, place.mode,
+                   AclText(place.acl, *teachersId), place.folder,
+                   place.defaultAcl != nullptr ? AclText(place.defaultAcl, *teachersId) : "");
         close(fd);
         if (!settled.Worked()) {
             return settled;

@@ -100,11 +100,14 @@ bool IsSymbolicLink(const std::string& path) {
 
 // Why the file at target, which hivePath leads to, may not be replaced by this process, or
 // nothing. A hive its owner made read-only stays as it is, and so does another user's hive,
-// which only root could give back to its owner, unless it is shared: anyone its permissions let
-// write replaces it; the new file is made in the target's folder.
+// which only root could give back to its owner, unless it is shared: anyone its folder lets
+// replace a file replaces it, whatever the file's own permissions (a class's teachers write its
+// settings, which they may only read, through the class folder); the new file is made in the
+// target's folder.
 std::optional<LONG> RefuseReplacing(const std::string& hivePath, const std::string& target,
                                     bool shared) {
-    if (access(target.c_str(), W_OK) != 0 || access(HiveFolder(target).c_str(), W_OK | X_OK) != 0) {
+    if ((!shared && access(target.c_str(), W_OK) != 0) ||
+        access(HiveFolder(target).c_str(), W_OK | X_OK) != 0) {
         return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
     }
     struct stat file;

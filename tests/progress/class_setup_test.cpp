@@ -33,8 +33,9 @@ std::string Looks(const fs::path& path) {
     }
     char mode[8];
     std::snprintf(mode, sizeof mode, "%05o", file.st_mode & 07777);
+    const std::string defaults = AclText(path, ACL_TYPE_DEFAULT);
     return std::to_string(file.st_uid) + ":" + std::to_string(file.st_gid) + " " + mode + " " +
-           AclText(path);
+           AclText(path) + (defaults.empty() ? "" : " default " + defaults);
 }
 
 class ClassSetup : public ::testing::Test {
@@ -50,8 +51,10 @@ class ClassSetup : public ::testing::Test {
 
     // The places of a class folder as they should look, in the order listed.
     std::vector<std::string> Wanted() const {
-        return {"0:" + classId + " 02770 u::rwx,g::--x,g:" + teachersId + ":rwx,m::rwx,o::---",
-                "0:" + classId + " 00660 u::rw-,g::r--,g:" + teachersId + ":rw-,m::rw-,o::---",
+        return {"0:" + classId + " 02770 u::rwx,g::--x,g:" + teachersId +
+                    ":rwx,m::rwx,o::--- default u::rwx,g::r-x,g:" + teachersId +
+                    ":rwx,m::rwx,o::---",
+                "0:" + classId + " 00640 u::rw-,g::r--,g:" + teachersId + ":r--,m::r--,o::---",
                 "0:" + teachersId + " 02771 u::rwx,g::rwx,o::--x",
                 "0:" + teachersId + " 03753 u::rwx,g::r-x,o::-wx"};
     }
@@ -85,6 +88,7 @@ TEST_F(ClassSetup, PutsAnExistingFolderRightAndKeepsItsFiles) {
     for (const char* place : {"", "settings.reg", "children", "reports"}) {
         ASSERT_TRUE(SetAcl(folder / place, "u::rwx,g::rwx,o::rwx"));
     }
+    ASSERT_TRUE(SetAcl(folder / "reports", "u::rwx,g::rwx,o::rwx", ACL_TYPE_DEFAULT));
 
     const Outcome made = CreateClassFolder(folder, "users", "staff");
     ASSERT_TRUE(made.Worked()) << made.Message();

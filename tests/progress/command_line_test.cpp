@@ -255,10 +255,10 @@ TEST_F(CommandLine, ClassOptionsThatAreWrongGiveOneLineAndAStatus) {
          "dudevar-progress: unexpected --teachers; usage: "},
         {{"--class", missing, "--summary"},
          1,
-         "dudevar-progress: cannot read " + missing + "/reports: No such file or directory\n"},
+         "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
         {{"--class", missing, "--practise"},
          1,
-         "dudevar-progress: cannot read " + missing + "/reports: No such file or directory\n"},
+         "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
         {{"--create-class", missing + "/c", "--group", "nosuchgroup7", "--teachers", "staff"},
          1,
          geteuid() == 0 ? "dudevar-progress: there is no group nosuchgroup7\n"

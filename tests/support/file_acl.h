@@ -9,9 +9,10 @@
 
 #include <string>
 
-// The file's access list in short text form with numeric ids, or "" when it cannot be read.
-inline std::string AclText(const std::string& path) {
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+// The file's access list (or a folder's default list, with ACL_TYPE_DEFAULT) in short text form
+// with numeric ids, or "" when it has none or it cannot be read.
+inline std::string AclText(const std::string& path, acl_type_t type = ACL_TYPE_ACCESS) {
+    acl_t acl = acl_get_file(path.c_str(), type);
     if (acl == nullptr) {
         return "";
     }
@@ -22,10 +23,12 @@ inline std::string AclText(const std::string& path) {
     return result;
 }
 
-// Sets the file's access list from text such as "u::rw-,u:65534:r--,g::r--,m::rw-,o::---".
-inline bool SetAcl(const std::string& path, const std::string& text) {
+// Sets the file's access list (or a folder's default list) from text such as
+// "u::rw-,u:65534:r--,g::r--,m::rw-,o::---".
+inline bool SetAcl(const std::string& path, const std::string& text,
+                   acl_type_t type = ACL_TYPE_ACCESS) {
     acl_t acl = acl_from_text(text.c_str());
-    const bool set = acl != nullptr && acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+    const bool set = acl != nullptr && acl_set_file(path.c_str(), type, acl) == 0;
     acl_free(acl);
     return set;
 }

@@ -93,9 +93,10 @@ TEST(SharedHive, AReplacedAccountHiveKeepsItsAccessList) {
     EXPECT_EQ(AclText(temp.Path()), before);
 }
 
-// Another account that the access list lets write the hive and its folder replaces it with a
-// file of its own, in the hive's group, with its permissions and access list (an account's own
-// hive of another user stays refused to it: registry_accounts_test.cpp).
+// Another account that the access list lets write the hive's folder replaces the hive with a
+// file of its own, in the hive's group, with its permissions and access list, whether the list
+// lets it write the file or only read it (an account's own hive of another user stays refused to
+// it: registry_accounts_test.cpp).
 TEST(SharedHive, AnotherWriterReplacesItKeepingGroupPermissionsAndAccessList) {
     TestAccount first;
     TestAccount second;
@@ -111,21 +112,27 @@ TEST(SharedHive, AnotherWriterReplacesItKeepingGroupPermissionsAndAccessList) {
     const std::string writers = std::to_string(second.uid);
     ASSERT_TRUE(SetAcl(folder, "u::rwx,u:" + writers + ":rwx,g::rwx,m::rwx,o::---"));
     const fs::path shared = folder / "settings.reg";
-    std::ofstream(shared, std::ios::binary) << HiveWithSettingsKey("");
-    ASSERT_EQ(chown(shared.c_str(), first.uid, first.gid), 0);
-    ASSERT_TRUE(SetAcl(shared, "u::rw-,u:" + writers + ":rw-,g::r--,m::rw-,o::---"));
-    const std::string acl = AclText(shared);
+    for (const char* fileAccess : {"rw-", "r--"}) {
+        SCOPED_TRACE(fileAccess);
+        std::ofstream(shared, std::ios::binary) << HiveWithSettingsKey("");
+        ASSERT_EQ(chown(shared.c_str(), first.uid, first.gid), 0);
+        ASSERT_TRUE(
+            SetAcl(shared, "u::rw-,u:" + writers + ":" + fileAccess + ",g::r--,m::rw-,o::---"));
+        ASSERT_EQ(chmod(shared.c_str(), 0660), 0);
+        const std::string acl = AclText(shared);
 
-    EXPECT_TRUE(SucceedsInAChild(
-        [&] { return second.Become() && SetSharedN(shared, 7) == ERROR_SUCCESS; }));
-    struct stat file {};
-    ASSERT_EQ(lstat(shared.c_str(), &file), 0);
-    EXPECT_EQ(file.st_uid, second.uid);
-    EXPECT_EQ(file.st_gid, first.gid);
-    EXPECT_EQ(file.st_mode & 07777, 0660u);
-    EXPECT_EQ(AclText(shared), acl);
-    EXPECT_EQ(StoredNumber(shared, "n"), 7);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(shared.string() + ".new")));
+        EXPECT_TRUE(SucceedsInAChild(
+            [&] { return second.Become() && SetSharedN(shared, 7) == ERROR_SUCCESS; }));
+        struct stat file {};
+        ASSERT_EQ(lstat(shared.c_str(), &file), 0);
+        EXPECT_EQ(file.st_uid, second.uid);
+        EXPECT_EQ(file.st_gid, first.gid);
+        EXPECT_EQ(file.st_mode & 07777, 0660u);
+        EXPECT_EQ(AclText(shared), acl);
+        EXPECT_EQ(StoredNumber(shared, "n"), 7);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(shared.string() + ".new")));
+        fs::remove(shared);
+    }
 }
 
 }  // namespace
