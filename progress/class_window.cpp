@@ -10,10 +10,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "class_setup.h"
@@ -114,7 +117,12 @@ ClassWindow::ClassWindow(ClassReading reading, QWidget* parent)
         table_->setCurrentIndex(sorted_->index(0, ClassTableModel::kChild));
     }
     table_->setFocus();
-    resize(1000, 560);
+    // As wide as every column, when the screen has room for that.
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = header->length() + 2 * table_->frameWidth() +
+                       table_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    resize(std::min(wanted, screen()->availableGeometry().width()), 560);
 }
 
 QString ClassWindow::StatusText() const {
