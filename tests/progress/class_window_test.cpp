@@ -1,11 +1,13 @@
 // Tests of the teacher's view on Qt's offscreen platform: the grid's rows and tile colours, a
 // suspect file marked on its child's row and in the status line, a child's own view opened from
-// its row, and the class's "Practise these" with its share, stored in settings.reg.
+// its row, the class's "Practise these" with its share, stored in settings.reg, and "Open
+// class..." in the account's own window.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -171,6 +173,29 @@ TEST_F(ClassWindowTest, PractiseForTheClassStoresTheSetInItsSettings) {
     EXPECT_EQ(StoredNumber(settings, "A"), 1);
     EXPECT_EQ(StoredNumber(settings, "gs"), 1);
     EXPECT_EQ(StoredNumber(settings, "B"), 0);
+}
+
+// "Open class..." in the account's own window asks for a folder and hands it on.
+TEST_F(ClassWindowTest, OpenClassInTheOwnWindowHandsOnTheFolderChosen) {
+    ProgressWindow window(ReportFiles{});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QString chosen;
+    QObject::connect(&window, &ProgressWindow::classChosen,
+                     [&chosen](const QString& folder) { chosen = folder; });
+    const QString folder = QString::fromStdString(temp.folder.string());
+    QTimer::singleShot(0, [&folder] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(folder);
+            static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+        }
+    });
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "Open c&lass...") {
+            button->click();
+        }
+    }
+    EXPECT_EQ(chosen, folder);
 }
 
 }  // namespace
