@@ -23,6 +23,7 @@
 #include "drill_report.h"
 #include "file_bytes.h"
 #include "letter_table.h"
+#include "random_drill.h"
 
 namespace {
 
@@ -37,17 +38,7 @@ int Make(const std::string& folder, const std::string& prefix, int children, int
         const std::string path = folder + "/reports/" + login + "@pc1.txt";
         std::time_t when = 1'767'600'000;  // January 2026
         for (int session = 0; session < sessions; ++session) {
-            ActiveList list{};
-            const int asked = std::uniform_int_distribution(12, 30)(random);
-            for (int position = 0; position < kLetterCount; ++position) {
-                if (std::uniform_int_distribution(0, kLetterCount - 1)(random) < asked) {
-                    LetterEntry entry = letterTable.entries[position];
-                    entry.correct = std::uniform_int_distribution(0, 6)(random);
-                    entry.wrong = std::uniform_int_distribution(0, 3)(random);
-                    list.entries[list.count++] = entry;
-                }
-            }
-            WriteDrillReport(list, path, "", AppendWhole, when);
+            WriteDrillReport(RandomDrill(random), path, "", AppendWhole, when);
             when += 86'400;
         }
         const passwd* account = getpwnam(login);

@@ -68,6 +68,22 @@ class CommandLine : public ::testing::Test {
         const std::optional<int> status = RunCommandLine(arguments, out, err);
         return {status, out.str(), err.str()};
     }
+
+    // Arguments that fail: the status, and one line on err that starts with the text given.
+    struct Failing {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    static void ExpectOneLineFailures(const std::vector<Failing>& cases) {
+        for (const Failing& test : cases) {
+            const Outcome outcome = Run(test.arguments);
+            EXPECT_EQ(outcome.status, test.status) << test.err;
+            EXPECT_EQ(outcome.out, "") << test.err;
+            EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
+            EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+        }
+    }
 };
 
 TEST_F(CommandLine, NoArgumentsAskForTheWindow) {
@@ -97,11 +113,7 @@ TEST_F(CommandLine, SummaryWithoutFilesReadsTheUsersReport) {
 
 TEST_F(CommandLine, ErrorsAreOneLineWithAStatus) {
     const std::string missing = (data / "missing.txt").string();
-    const struct {
-        std::vector<std::string> arguments;
-        int status;
-        std::string err;
-    } cases[] = {
+    ExpectOneLineFailures({
         {{"--summary", Write("ok.txt", kUserReport), missing},
          1,
          "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
@@ -117,14 +129,7 @@ TEST_F(CommandLine, ErrorsAreOneLineWithAStatus) {
         {{"--practise", "--sessions", "3x"},
          2,
          "dudevar-progress: --sessions takes a whole number from 1 to 1000, not 3x\n"},
-    };
-    for (const auto& test : cases) {
-        const Outcome outcome = Run(test.arguments);
-        EXPECT_EQ(outcome.status, test.status) << test.err;
-        EXPECT_EQ(outcome.out, "") << test.err;
-        EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
-        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
-    }
+    });
 }
 
 TEST_F(CommandLine, PractiseStoresTheCharactersBelowTheThreshold) {
@@ -227,11 +232,7 @@ TEST_F(CommandLine, PractiseSaysWhichFileStoppedTheStoreAndWhy) {
 // status 1; each is one line.
 TEST_F(CommandLine, ClassOptionsThatAreWrongGiveOneLineAndAStatus) {
     const std::string missing = (data / "missing").string();
-    const struct {
-        std::vector<std::string> arguments;
-        int status;
-        std::string err;
-    } cases[] = {
+    ExpectOneLineFailures({
         {{"--class"}, 2, "dudevar-progress: --class needs a folder; usage: "},
         {{"--class", "c", "--sumary"}, 2, "dudevar-progress: unexpected --sumary; usage: "},
         {{"--class", "c", "--summary", "x"}, 2, "dudevar-progress: unexpected x; usage: "},
@@ -263,14 +264,7 @@ TEST_F(CommandLine, ClassOptionsThatAreWrongGiveOneLineAndAStatus) {
          1,
          geteuid() == 0 ? "dudevar-progress: there is no group nosuchgroup7\n"
                         : "dudevar-progress: only root may make a class folder\n"},
-    };
-    for (const auto& test : cases) {
-        const Outcome outcome = Run(test.arguments);
-        EXPECT_EQ(outcome.status, test.status) << test.err;
-        EXPECT_EQ(outcome.out, "") << test.err;
-        EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
-        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
-    }
+    });
     EXPECT_EQ(ClassToShow({"--class", "c"}), "c");
     EXPECT_EQ(Run({"--class", "c"}).status, std::nullopt);
     EXPECT_EQ(ClassToShow({"--class", "c", "--summary"}), std::nullopt);
