@@ -63,6 +63,34 @@ class ClassWindowTest : public ::testing::Test {
         return -1;
     }
 
+    // Clicks the button with that text in window, and in the practise dialog it opens, the
+    // button with the text store; returns what the dialog said it would store.
+    static QString PractiseThrough(QWidget* window, const QString& button, const QString& store) {
+        QString said;
+        QTimer::singleShot(0, [&said, &store] {
+            auto* dialog = qobject_cast<PractiseDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().contains(" will ask only ")) {
+                    said = label->text();
+                }
+            }
+            for (QPushButton* pushed : dialog->findChildren<QPushButton*>()) {
+                if (pushed->text() == store) {
+                    pushed->click();
+                }
+            }
+        });
+        for (QPushButton* pushed : window->findChildren<QPushButton*>()) {
+            if (pushed->text() == button) {
+                pushed->click();
+            }
+        }
+        return said;
+    }
+
     TempClass temp;
     std::string login;
     std::string other;
@@ -121,7 +149,8 @@ TEST_F(ClassWindowTest, RowsShowEachChildsTilesAndMarkTheSuspectFile) {
     EXPECT_TRUE(statusNamesIt);
 }
 
-// Enter on a child's row opens that child's own view of its files merged.
+// Enter on a child's row opens that child's own view of its files merged, whose "Practise these"
+// stores the child's set.
 TEST_F(ClassWindowTest, AChildsRowOpensItsOwnView) {
     const auto window = Shown();
     auto* table = window->findChild<QTableView*>();
@@ -140,34 +169,27 @@ TEST_F(ClassWindowTest, AChildsRowOpensItsOwnView) {
                                    " and " + temp.Report(login + "@pc2.txt").string() + ".");
     }
     EXPECT_TRUE(namesBothFiles);
+
+    // Its "Practise these" stores the child's own set in the class, not the class's or the
+    // account's; it offers no class of its own to open.
+    for (const QPushButton* button : opened.front()->findChildren<QPushButton*>()) {
+        EXPECT_NE(button->text(), "Open c&lass...");
+    }
+    EXPECT_EQ(PractiseThrough(opened.front(), "&Practise these...", "S&tore for the next drill"),
+              "The next drill will ask only these 2 characters: A g.");
+    const std::filesystem::path own = temp.folder / "children" / (login + ".reg");
+    EXPECT_EQ(StoredNumber(own, "A"), 1);
+    EXPECT_EQ(StoredNumber(own, "gs"), 1);
+    EXPECT_EQ(StoredNumber(own, "B"), 0);
+    EXPECT_EQ(StoredNumber(temp.folder / "settings.reg", "A"), std::nullopt);
 }
 
 // The class's dialog asks for the share too: A is below 80 % for the one child counted, so at any
 // share; its Store writes the set into the class's settings.reg.
 TEST_F(ClassWindowTest, PractiseForTheClassStoresTheSetInItsSettings) {
     const auto window = Shown();
-    QString said;
-    QTimer::singleShot(0, [&said] {
-        auto* dialog = qobject_cast<PractiseDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->text().startsWith("The class's")) {
-                said = label->text();
-            }
-        }
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == "S&tore for the class") {
-                button->click();
-            }
-        }
-    });
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->text() == "&Practise these for the class...") {
-            button->click();
-        }
-    }
+    const QString said =
+        PractiseThrough(window.get(), "&Practise these for the class...", "S&tore for the class");
     EXPECT_EQ(said, "The class's next drills will ask only these 2 characters: A g.");
     const std::filesystem::path settings = temp.folder / "settings.reg";
     EXPECT_EQ(StoredNumber(settings, "A"), 1);
