@@ -1,5 +1,6 @@
 // Rows of the class's children: their cell texts, tile colours, tooltips and sort keys. A child
-// with a suspect file shows a warning sign before its login; the tooltip names the file and why.
+// with a suspect file shows a warning sign before its login; the tooltip names each such file
+// and why.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_table_model.h"
@@ -9,6 +10,10 @@
 
 #include "calendar.h"
 #include "tile_grid.h"
+
+QString ClassTableModel::SuspectNote(const SuspectFile& file) {
+    return tr("Suspect, not counted: %1.").arg(QString::fromStdString(SuspectFileText(file)));
+}
 
 ClassTableModel::ClassTableModel(const ClassReading& reading, QObject* parent)
     : QAbstractTableModel(parent), reading_(reading) {}
@@ -48,11 +53,11 @@ QVariant ClassTableModel::ChildData(const ChildFigures& child, int column, int r
             if (column != kChild || child.suspect.empty()) {
                 return {};
             }
-            QStringList files;
+            QStringList notes;
             for (const SuspectFile& file : child.suspect) {
-                files.append(QString::fromStdString(SuspectFileText(file)));
+                notes.append(SuspectNote(file));
             }
-            return tr("Suspect, not counted: %1.").arg(files.join("; "));
+            return notes.join("\n");
         }
         case Qt::TextAlignmentRole:
             return column == kSessions ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();

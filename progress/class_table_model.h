@@ -18,6 +18,9 @@ class ClassTableModel : public QAbstractTableModel {
     // reading must outlive the model.
     explicit ClassTableModel(const ClassReading& reading, QObject* parent = nullptr);
 
+    // "Suspect, not counted: reports/anna@pc2.txt belongs to bob, not to anna."
+    static QString SuspectNote(const SuspectFile& file);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

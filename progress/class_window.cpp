@@ -88,7 +88,7 @@ ClassWindow::ClassWindow(ClassReading reading, QWidget* parent)
     gridLabel->setBuddy(table_);
     auto* openChild = new QPushButton(tr("&Open child"));
     auto* practise = new QPushButton(tr("&Practise these for the class..."));
-    auto* exportCsv = new QPushButton(tr("&Export CSV..."));
+    auto* exportCsv = new QPushButton(ProgressWindow::tr("&Export CSV..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(openChild);
     buttons->addWidget(practise);
@@ -131,8 +131,7 @@ QString ClassWindow::StatusText() const {
     for (const ChildFigures& child : reading_.children) {
         sessions += child.sessions;
         for (const SuspectFile& file : child.suspect) {
-            notes.append(
-                tr("Suspect, not counted: %1.").arg(QString::fromStdString(SuspectFileText(file))));
+            notes.append(ClassTableModel::SuspectNote(file));
         }
         for (const UnreadFile& file : child.unread) {
             notes.append(QString::fromStdString(LeftOutFileText(file)) + ".");
@@ -142,8 +141,8 @@ QString ClassWindow::StatusText() const {
         notes.append(QString::fromStdString(UnreadableBlocksText(reading_.unreadableBlocks)) + ".");
     }
     const QString reports = QString::fromStdString(reading_.folder) + "/reports";
-    return tr("%1 children, %2 sessions, from %3.")
-               .arg(reading_.children.size())
+    return tr("%n children, %1 sessions, from %2.", nullptr,
+              static_cast<int>(reading_.children.size()))
                .arg(sessions)
                .arg(reports) +
            (notes.isEmpty() ? QString() : " " + notes.join(" "));
@@ -197,7 +196,7 @@ void ClassWindow::Practise() {
 
 void ClassWindow::ExportCsv() {
     const QString exported = ProgressWindow::ExportCsvFile(
-        this, tr("class-%1.csv").arg(FolderName(reading_.folder)),
+        this, QString("class-%1.csv").arg(FolderName(reading_.folder)),
         [this](std::string& csv) { return ClassSessionsCsv(reading_.folder, csv); });
     if (!exported.isEmpty()) {
         status_->setText(exported);
@@ -209,7 +208,7 @@ bool ShowClassWindow(const QString& folder, QWidget* parent) {
     const Outcome read =
         ReadClass(QFile::encodeName(folder).toStdString(), kRecentSessions, reading);
     if (!read.Worked()) {
-        QMessageBox::warning(parent, QObject::tr("Open class"),
+        QMessageBox::warning(parent, ProgressWindow::tr("Open class"),
                              QString::fromStdString(read.Message()));
         return false;
     }
