@@ -5,13 +5,13 @@
 #pragma once
 
 #include <pwd.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "temp_folder.h"
 #include "temp_hive.h"
 
 // The login of the account running the test.
@@ -21,19 +21,16 @@ inline std::string OwnLogin() {
 }
 
 class TempClass {
+    TempFolder made_{"dudevar-class"};  // first, so that it is there for the others
+
   public:
     TempClass() {
-        char pattern[] = "/tmp/dudevar-class-XXXXXX";
-        root = mkdtemp(pattern);
         std::filesystem::permissions(root, std::filesystem::perms(0755));
         folder = root / "3a";
         std::filesystem::create_directories(folder / "reports");
         std::filesystem::create_directory(folder / "children");
         std::ofstream(folder / "settings.reg", std::ios::binary) << HiveWithSettingsKey("");
     }
-    ~TempClass() { std::filesystem::remove_all(root); }
-    TempClass(const TempClass&) = delete;
-    TempClass& operator=(const TempClass&) = delete;
 
     std::filesystem::path Report(const std::string& name) const {
         return folder / "reports" / name;
@@ -49,6 +46,6 @@ class TempClass {
                                       chown(Report(name).c_str(), account->pw_uid, -1) == 0);
     }
 
-    std::filesystem::path root;
+    const std::filesystem::path& root = made_.path;
     std::filesystem::path folder;  // ROOT/3a
 };
