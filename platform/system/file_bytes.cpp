@@ -77,8 +77,9 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
     return true;
 }
 
-// Reads fd to its end into piece; false at a failed read, with its errno.
-bool ReadToEnd(int fd, const std::function<void(std::string_view)>& piece) {
+}  // namespace
+
+bool ReadDescriptorInPieces(int fd, const std::function<void(std::string_view)>& piece) {
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(fd, buffer, sizeof buffer);
@@ -91,8 +92,6 @@ bool ReadToEnd(int fd, const std::function<void(std::string_view)>& piece) {
         }
     }
 }
-
-}  // namespace
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -120,7 +119,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (fstat(fd, &file) == 0) {
         bytes.emplace();
         bytes->reserve(static_cast<std::size_t>(file.st_size));
-        if (!ReadToEnd(fd, [&bytes](std::string_view piece) { bytes->append(piece); })) {
+        if (!ReadDescriptorInPieces(fd, [&bytes](std::string_view piece) { bytes->append(piece); })) {
             bytes.reset();
         }
     }
@@ -133,7 +132,7 @@ bool ReadFileInPieces(const std::string& path, const std::function<void(std::str
     if (fd < 0) {
         return false;
     }
-    const bool read = ReadToEnd(fd, piece);
+    const bool read = ReadDescriptorInPieces(fd, piece);
     CloseKeepingErrno(fd);
     return read;
 }
