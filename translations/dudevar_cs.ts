@@ -5,53 +5,53 @@
     <name>ClassTableModel</name>
     <message>
         <source>Suspect, not counted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podezřelý, nezapočítán: %1.</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Dítě</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Cvičení</translation>
+        <translation>Cvičení</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy</translation>
     </message>
 </context>
 <context>
     <name>ClassWindow</name>
     <message>
         <source>dudevar progress: class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokroky dudevar: třída %1</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Děti</translation>
     </message>
     <message>
         <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Děti, každý znak obarvený podle svých posledních %1 cvičení; Enter nebo dvojklik otevře pohled dítěte:</translation>
     </message>
     <message>
         <source>&amp;Open child</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít po&amp;hled dítěte</translation>
     </message>
     <message>
         <source>&amp;Practise these for the class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;cvičit tyto se třídou...</translation>
     </message>
     <message>
         <source>Stored for the class&apos;s next drills: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo pro příští cvičení třídy: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n children, %1 sessions, from %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dítě, cvičení: %1, z %2.</numerusform>
+            <numerusform>%n děti, cvičení: %1, z %2.</numerusform>
+            <numerusform>%n dětí, cvičení: %1, z %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -243,30 +243,30 @@
     </message>
     <message>
         <source>For at least this s&amp;hare of the children asked it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alespoň pro tento &amp;podíl dětí, které ho zkoušely:</translation>
     </message>
     <message>
         <source>S&amp;tore for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit pro třídu</translation>
     </message>
     <message numerus="yes">
         <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Žádný zkoušený znak není ve svém posledním cvičení pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
+            <numerusform>Žádný zkoušený znak není ve svých posledních %n cvičeních pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
+            <numerusform>Žádný zkoušený znak není ve svých posledních %n cvičeních pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
         </translation>
     </message>
     <message>
         <source>The class&apos;s next drills will ask only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příští cvičení třídy se budou ptát jen na %1.</translation>
     </message>
     <message numerus="yes">
         <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Příští cvičení třídy se budou ptát jen na %n znak: %1.</numerusform>
+            <numerusform>Příští cvičení třídy se budou ptát jen na tyto %n znaky: %1.</numerusform>
+            <numerusform>Příští cvičení třídy se budou ptát jen na těchto %n znaků: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -365,15 +365,15 @@
     </message>
     <message>
         <source>dudevar progress: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokroky dudevar: %1</translation>
     </message>
     <message>
         <source>Open c&amp;lass...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít t&amp;řídu...</translation>
     </message>
     <message>
         <source>Open class</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít třídu</translation>
     </message>
 </context>
 <context>

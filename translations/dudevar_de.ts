@@ -5,52 +5,52 @@
     <name>ClassTableModel</name>
     <message>
         <source>Suspect, not counted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdächtig, nicht gezählt: %1.</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Übungen</translation>
+        <translation>Übungen</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gesehen</translation>
     </message>
 </context>
 <context>
     <name>ClassWindow</name>
     <message>
         <source>dudevar progress: class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dudevar Fortschritt: Klasse %1</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder</translation>
     </message>
     <message>
         <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kinder, jedes Zeichen gefärbt nach seinen letzten %1 Übungen; Eingabe oder ein Doppelklick öffnet die Ansicht eines Kindes:</translation>
     </message>
     <message>
         <source>&amp;Open child</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Practise these for the class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese für die Klasse &amp;üben...</translation>
     </message>
     <message>
         <source>Stored for the class&apos;s next drills: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die nächsten Übungen der Klasse gespeichert: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n children, %1 sessions, from %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kind, %1 Übungen, aus %2.</numerusform>
+            <numerusform>%n Kinder, %1 Übungen, aus %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,28 +240,28 @@
     </message>
     <message>
         <source>For at least this s&amp;hare of the children asked it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für mindestens diesen &amp;Anteil der danach gefragten Kinder:</translation>
     </message>
     <message>
         <source>S&amp;tore for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Klasse &amp;speichern</translation>
     </message>
     <message numerus="yes">
         <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kein abgefragtes Zeichen liegt in seiner letzten Übung bei mindestens %2 % der danach gefragten Kinder unter %1 %, also gibt es nichts zu speichern.</numerusform>
+            <numerusform>Kein abgefragtes Zeichen liegt in seinen letzten %n Übungen bei mindestens %2 % der danach gefragten Kinder unter %1 %, also gibt es nichts zu speichern.</numerusform>
         </translation>
     </message>
     <message>
         <source>The class&apos;s next drills will ask only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Übungen der Klasse fragen nur %1 ab.</translation>
     </message>
     <message numerus="yes">
         <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die nächsten Übungen der Klasse fragen nur %n Zeichen ab: %1.</numerusform>
+            <numerusform>Die nächsten Übungen der Klasse fragen nur diese %n Zeichen ab: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -358,15 +358,15 @@
     </message>
     <message>
         <source>dudevar progress: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dudevar Fortschritt: %1</translation>
     </message>
     <message>
         <source>Open c&amp;lass...</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lasse öffnen...</translation>
     </message>
     <message>
         <source>Open class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse öffnen</translation>
     </message>
 </context>
 <context>

@@ -5,52 +5,52 @@
     <name>ClassTableModel</name>
     <message>
         <source>Suspect, not counted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospechoso, no contado: %1.</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Niño</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Sesiones</translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Última vez</translation>
     </message>
 </context>
 <context>
     <name>ClassWindow</name>
     <message>
         <source>dudevar progress: class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de dudevar: clase %1</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Niños</translation>
     </message>
     <message>
         <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niños, cada carácter coloreado según sus últimas %1 sesiones; Intro o un doble clic abre la vista de un niño:</translation>
     </message>
     <message>
         <source>&amp;Open child</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir vista del niño</translation>
     </message>
     <message>
         <source>&amp;Practise these for the class...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar estos con la clase...</translation>
     </message>
     <message>
         <source>Stored for the class&apos;s next drills: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado para los próximos ejercicios de la clase: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n children, %1 sessions, from %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n niño, %1 sesiones, de %2.</numerusform>
+            <numerusform>%n niños, %1 sesiones, de %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,28 +240,28 @@
     </message>
     <message>
         <source>For at least this s&amp;hare of the children asked it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para al menos esta p&amp;arte de los niños a los que se preguntó:</translation>
     </message>
     <message>
         <source>S&amp;tore for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar para la clase</translation>
     </message>
     <message numerus="yes">
         <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún carácter preguntado está por debajo del %1 % en su última sesión para al menos el %2 % de los niños a los que se preguntó, así que no hay nada que guardar.</numerusform>
+            <numerusform>Ningún carácter preguntado está por debajo del %1 % en sus últimas %n sesiones para al menos el %2 % de los niños a los que se preguntó, así que no hay nada que guardar.</numerusform>
         </translation>
     </message>
     <message>
         <source>The class&apos;s next drills will ask only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los próximos ejercicios de la clase preguntarán solo %1.</translation>
     </message>
     <message numerus="yes">
         <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Los próximos ejercicios de la clase preguntarán solo %n carácter: %1.</numerusform>
+            <numerusform>Los próximos ejercicios de la clase preguntarán solo estos %n caracteres: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -358,15 +358,15 @@
     </message>
     <message>
         <source>dudevar progress: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de dudevar: %1</translation>
     </message>
     <message>
         <source>Open c&amp;lass...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir c&amp;lase...</translation>
     </message>
     <message>
         <source>Open class</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir clase</translation>
     </message>
 </context>
 <context>
