@@ -96,8 +96,8 @@ class TranslationsToolTest(unittest.TestCase):
         failed = self.run_tool("--translations", str(self.folder), "check")
         self.assertEqual(failed.returncode, 1, failed.stderr)
         self.assertEqual(sorted(failed.stdout.splitlines()), sorted([
-            "dudevar_de.ts: Column: 'Sessions' is missing",
-            "dudevar_de.ts: Column: 'Gone text' is no longer in the sources",
+            "dudevar_de.ts: ClassTableModel: 'Sessions' is missing",
+            "dudevar_de.ts: ClassTableModel: 'Gone text' is no longer in the sources",
             "dudevar_de.ts: IDD_SETUP: 'Cancel' is unfinished",
             "dudevar_de.ts: ProgressWindow: '&Practise these...': its translation "
             "'Diese üben...' does not keep the text's & shortcut",
