@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "file_bytes.h"
+
 namespace {
 
 // Closes fd, keeping the errno of the failure before it.
@@ -137,20 +139,9 @@ std::optional<std::string> ClassFolder::ReadFile(std::string_view relative) cons
     if (fd < 0) {
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            close(fd);
-            return bytes;
-        } else if (errno != EINTR) {
-            CloseKeepingErrno(fd);
-            return std::nullopt;
-        }
-    }
+    std::optional<std::string> bytes = ReadToEnd(fd);
+    CloseKeepingErrno(fd);
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> ClassFolder::List(std::string_view relative) const {

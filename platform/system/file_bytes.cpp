@@ -78,7 +78,7 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
 }
 
 // Reads fd to its end into piece; false at a failed read, with its errno.
-bool ReadToEnd(int fd, const std::function<void(std::string_view)>& piece) {
+bool ReadInPieces(int fd, const std::function<void(std::string_view)>& piece) {
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(fd, buffer, sizeof buffer);
@@ -115,16 +115,21 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (fd < 0) {
         return std::nullopt;
     }
-    struct stat file;
-    std::optional<std::string> bytes;
-    if (fstat(fd, &file) == 0) {
-        bytes.emplace();
-        bytes->reserve(static_cast<std::size_t>(file.st_size));
-        if (!ReadToEnd(fd, [&bytes](std::string_view piece) { bytes->append(piece); })) {
-            bytes.reset();
-        }
-    }
+    std::optional<std::string> bytes = ReadToEnd(fd);
     close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadToEnd(int fd) {
+    struct stat file;
+    if (fstat(fd, &file) != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.st_size));
+    if (!ReadInPieces(fd, [&bytes](std::string_view piece) { bytes.append(piece); })) {
+        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -133,7 +138,7 @@ bool ReadFileInPieces(const std::string& path, const std::function<void(std::str
     if (fd < 0) {
         return false;
     }
-    const bool read = ReadToEnd(fd, piece);
+    const bool read = ReadInPieces(fd, piece);
     CloseKeepingErrno(fd);
     return read;
 }

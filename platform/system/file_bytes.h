@@ -18,6 +18,10 @@
 // once: it is never read, and its open never waits for a writer.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The bytes from fd's position to the end of its file, or nothing when a read fails (errno says
+// why).
+std::optional<std::string> ReadToEnd(int fd);
+
 // Hands the bytes of the regular file at path to piece, in order, a piece at a time, so that a
 // large file is never held whole. False when there is none there or it cannot be read (errno
 // says why); pieces handed over before a failed read stay handed over.
