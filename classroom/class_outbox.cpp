@@ -121,7 +121,9 @@ bool ClassOutbox::Post(std::string_view block) const {
     if (fd < 0) {
         return false;
     }
-    const bool written = WriteAll(fd, block) && fsync(fd) == 0;
+    // Not flushed to disk: the block outlives the process once written, as the report file's
+    // does, and the time-up it belongs to is not held up.
+    const bool written = WriteAll(fd, block);
     if (close(fd) != 0 || !written) {
         unlink(posting.c_str());
         return false;
@@ -139,11 +141,6 @@ bool ClassOutbox::Post(std::string_view block) const {
         ++number;  // another drill of the account posted at the same moment
     }
     unlink(posting.c_str());
-    const int folderFd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);  // makes the new name durable
-        close(folderFd);
-    }
     return true;
 }
 

@@ -26,7 +26,7 @@ class ClassOutbox {
     explicit ClassOutbox(std::string folder) : folder_(std::move(folder)) {}
 
     // Keeps the block as the outbox's next one, whole or not at all: it is written to a file of
-    // its own, flushed to disk, and only then given its number. Local files only: it never touches
+    // its own, and only then given its number. Local files only: it never touches
     // the class folder, and never waits for a delivery. False when the block could not be kept.
     bool Post(std::string_view block) const;
 

@@ -97,6 +97,7 @@ constexpr int IDC_BOX_SMALL_Y = 1065;
 constexpr int IDC_BOX_SMALL_Z = 1066;
 constexpr int IDC_USE_TIMER = 1067;
 constexpr int IDC_MAX_TIME = 1068;
+constexpr int IDC_CLASS_NOTE = 1070;  // shown only where the account's classes set values
 
 // Report and MyAbout windows.
 constexpr int IDC_TEXT = 1001;
