@@ -1,4 +1,5 @@
-// dudevar-progress: the grown-up's view of the drill's reports, as a window or from a terminal.
+// dudevar-progress: the grown-up's view of the drill's reports, as a window in the user's language
+// or from a terminal.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "command_line.h"
+#include "program_font.h"
 #include "progress_window.h"
 #include "report_sources.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status =
@@ -17,6 +20,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     QApplication application(argc, argv);
+    InstallTranslations();
+    UseProgramFont();  // the drill's font family, on every install
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QString(":/progress/icon-%1.png").arg(size));

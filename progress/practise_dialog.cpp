@@ -19,7 +19,7 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
       belowPercent_(new QSpinBox),
       sessions_(new QSpinBox),
       choice_(new QLabel) {
-    setWindowTitle("Practise these");
+    setWindowTitle(tr("Practise these"));
     belowPercent_->setRange(1, kMostBelowPercent);
     belowPercent_->setSuffix(" %");
     belowPercent_->setValue(kDefaultBelowPercent);
@@ -29,10 +29,11 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
     choice_->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 
     auto* form = new QFormLayout;
-    form->addRow("Right &below:", belowPercent_);
-    form->addRow("Over each character's last &sessions:", sessions_);
+    form->addRow(tr("Right &below:"), belowPercent_);
+    form->addRow(tr("Over each character's last &sessions:"), sessions_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    storeButton_ = buttons->addButton("S&tore for the next drill", QDialogButtonBox::AcceptRole);
+    storeButton_ =
+        buttons->addButton(tr("S&tore for the next drill"), QDialogButtonBox::AcceptRole);
     storeButton_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -49,14 +50,16 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
 void PractiseDialog::Choose() {
     chosen_ = ChoosePracticeSet(progress_, belowPercent_->value(), sessions_->value());
     if (chosen_.empty()) {
-        choice_->setText(QString::fromStdString(NoneBelowText(
-            belowPercent_->value(), sessions_->value(), "there is nothing to store")));
+        choice_->setText(tr("No character asked is below %1 % over its last %n sessions, so "
+                            "there is nothing to store.",
+                            nullptr, sessions_->value())
+                             .arg(belowPercent_->value()));
     } else {
         const QString list = QString::fromStdString(CharacterList(chosen_));
         choice_->setText(chosen_.size() == 1
-                             ? QString("The next drill will ask only %1.").arg(list)
-                             : QString("The next drill will ask only these %1 characters: %2.")
-                                   .arg(chosen_.size())
+                             ? tr("The next drill will ask only %1.").arg(list)
+                             : tr("The next drill will ask only these %n characters: %1.", nullptr,
+                                  static_cast<int>(chosen_.size()))
                                    .arg(list));
     }
     storeButton_->setEnabled(!chosen_.empty());
@@ -65,7 +68,7 @@ void PractiseDialog::Choose() {
 void PractiseDialog::Store() {
     const Outcome stored = StorePracticeSet(chosen_);
     if (!stored.Worked()) {
-        QMessageBox::warning(this, "Practise these", QString::fromStdString(stored.Message()));
+        QMessageBox::warning(this, tr("Practise these"), QString::fromStdString(stored.Message()));
         return;
     }
     accept();

@@ -70,7 +70,7 @@ ProgressChart::ProgressChart(const Progress& progress, QWidget* parent)
         series->attachAxis(percentAxis_);
     }
     const QList<QPointF> points = ChartPoints(progress_.SessionLine(perDay_));
-    sessions_->setName(perDay_ ? "All characters, per day" : "All characters, per session");
+    sessions_->setName(perDay_ ? tr("All characters, per day") : tr("All characters, per session"));
     sessions_->replace(points);
     if (!points.isEmpty()) {
         // A day either side, so single points do not sit on the frame.
@@ -102,7 +102,7 @@ void ProgressChart::ShowCharacter(char letter) {
         character_->setVisible(false);
         return;
     }
-    character_->setName(QString("%1 alone").arg(QChar(letter)));
+    character_->setName(tr("%1 alone").arg(QChar(letter)));
     character_->replace(ChartPoints(progress_.CharacterLine(letter, perDay_)));
     character_->setVisible(true);
 }

@@ -5,6 +5,10 @@
 
 #include "calendar.h"
 
+// Marks a title for the translations, which the window looks it up in under "Column"; without
+// Qt here, it is the title itself.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace {
 
 std::string PercentText(const Answers& answers) {
@@ -17,19 +21,19 @@ std::string PercentText(const Answers& answers) {
 const char* ColumnTitle(Column column) {
     switch (column) {
         case Column::kCharacter:
-            return "Character";
+            return QT_TRANSLATE_NOOP("Column", "Character");
         case Column::kSessions:
-            return "Sessions";
+            return QT_TRANSLATE_NOOP("Column", "Sessions");
         case Column::kRight:
-            return "Right";
+            return QT_TRANSLATE_NOOP("Column", "Right");
         case Column::kWrong:
-            return "Wrong";
+            return QT_TRANSLATE_NOOP("Column", "Wrong");
         case Column::kPercent:
-            return "Percent";
+            return QT_TRANSLATE_NOOP("Column", "Percent");
         case Column::kLastAsked:
-            return "Last asked";
+            return QT_TRANSLATE_NOOP("Column", "Last asked");
         case Column::kChange:
-            return "Change";
+            return QT_TRANSLATE_NOOP("Column", "Change");
     }
     return "";
 }

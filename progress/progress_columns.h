@@ -11,6 +11,7 @@
 enum class Column { kCharacter, kSessions, kRight, kWrong, kPercent, kLastAsked, kChange };
 constexpr int kColumnCount = 7;
 
+// The English title, which the summary's title line carries; the window shows it translated.
 const char* ColumnTitle(Column column);
 
 // "75" for the percent, "2013-03-05 09:07" for the last time asked, "+12" or "-5" (points)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_table_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "progress_columns.h"
@@ -67,9 +68,13 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString ColumnTitleText(Column column) {
+    return QCoreApplication::translate("Column", ColumnTitle(column));
+}
+
 QVariant ProgressTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString(ColumnTitle(static_cast<Column>(section)));
+    return ColumnTitleText(static_cast<Column>(section));
 }

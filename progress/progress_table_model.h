@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "progress.h"
+#include "progress_columns.h"
+
+// The column's title in the user's language.
+QString ColumnTitleText(Column column);
 
 class ProgressTableModel : public QAbstractTableModel {
     Q_OBJECT

@@ -20,10 +20,13 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "file_bytes.h"
 #include "practice_set.h"
 #include "practise_dialog.h"
+#include "program_paths.h"
 #include "progress_chart.h"
 #include "progress_columns.h"
 #include "progress_table_model.h"
@@ -38,6 +41,12 @@ constexpr Qt::SortOrder kFirstOrder[kColumnCount] = {
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::DescendingOrder, Qt::DescendingOrder,
     Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder};
 
+// "3 report blocks could not be read and were left out".
+QString UnreadableBlocks(std::int64_t blocks) {
+    return ProgressWindow::tr("%n report blocks could not be read and were left out", nullptr,
+                              static_cast<int>(std::min<std::int64_t>(blocks, INT_MAX)));
+}
+
 // Why there are no figures: files could not be read, every block in them was unreadable, or
 // there is no report at all.
 QString EmptyPageText(const ReportFiles& files) {
@@ -46,13 +55,14 @@ QString EmptyPageText(const ReportFiles& files) {
         for (const UnreadFile& file : files.unread) {
             reasons.append(QString::fromStdString(CannotReadText(file)));
         }
-        return QString("The report could not be read: %1.").arg(reasons.join("; "));
+        return ProgressWindow::tr("The report could not be read: %1.").arg(reasons.join("; "));
     }
     if (files.reading.unreadableBlocks > 0) {
-        return QString::fromStdString(UnreadableBlocksText(files.reading.unreadableBlocks) + ".");
+        return UnreadableBlocks(files.reading.unreadableBlocks) + ".";
     }
-    return QString("There is no report yet: the drill adds one to %1 each time its clock runs out.")
-        .arg(QString::fromStdString(InstallReportPath()));
+    return ProgressWindow::tr(
+               "There is no report yet: the drill adds one to %1 each time its clock runs out.")
+        .arg(QString::fromStdString(AccountReportPath(FindProgramPaths())));
 }
 
 QString JoinPaths(const std::vector<std::string>& paths) {
@@ -60,14 +70,14 @@ QString JoinPaths(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         list.append(QString::fromStdString(path));
     }
-    return list.join(" and ");
+    return list.join(ProgressWindow::tr(" and "));
 }
 
 }  // namespace
 
 ProgressWindow::ProgressWindow(ReportFiles files, QWidget* parent)
     : QWidget(parent), progress_(std::move(files.reading.sessions)) {
-    setWindowTitle("dudevar progress");
+    setWindowTitle(tr("dudevar progress"));
     auto* layout = new QVBoxLayout(this);
     QString status;
     if (progress_.Sessions().empty()) {
@@ -113,20 +123,20 @@ QWidget* ProgressWindow::MakeProgressPage() {
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setAccessibleName("Characters asked");
+    table_->setAccessibleName(tr("Characters asked"));
 
     sortBy_ = new QComboBox;
     for (int column = 0; column < kColumnCount; ++column) {
-        sortBy_->addItem(ColumnTitle(static_cast<Column>(column)));
+        sortBy_->addItem(ColumnTitleText(static_cast<Column>(column)));
     }
-    auto* sortLabel = new QLabel("S&ort by:");
+    auto* sortLabel = new QLabel(tr("S&ort by:"));
     sortLabel->setBuddy(sortBy_);
-    auto* practise = new QPushButton("&Practise these...");
-    auto* exportCsv = new QPushButton("&Export CSV...");
-    auto* tableLabel = new QLabel("&Characters asked:");
+    auto* practise = new QPushButton(tr("&Practise these..."));
+    auto* exportCsv = new QPushButton(tr("&Export CSV..."));
+    auto* tableLabel = new QLabel(tr("&Characters asked:"));
     tableLabel->setBuddy(table_);
-    auto* gridLabel = new QLabel(
-        QString("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
+    auto* gridLabel =
+        new QLabel(tr("C&haracters, coloured by their last %1 sessions:").arg(kRecentSessions));
     gridLabel->setBuddy(grid_);
 
     // Above: the grid and the chart side by side; below: the table across the window.
@@ -186,13 +196,14 @@ QWidget* ProgressWindow::MakeProgressPage() {
 
 QString ProgressWindow::StatusText(const ReportFiles& files) const {
     QString text =
-        QString("%1 sessions from %2.").arg(progress_.Sessions().size()).arg(JoinPaths(files.read));
+        tr("%n sessions from %1.", nullptr, static_cast<int>(progress_.Sessions().size()))
+            .arg(JoinPaths(files.read));
     for (const UnreadFile& file : files.unread) {
         text += QString(" %1.").arg(QString::fromStdString(LeftOutFileText(file)));
     }
     const std::int64_t blocks = files.reading.unreadableBlocks;
     if (blocks > 0) {
-        text += QString(" %1.").arg(QString::fromStdString(UnreadableBlocksText(blocks)));
+        text += " " + UnreadableBlocks(blocks) + ".";
     }
     return text;
 }
@@ -229,24 +240,24 @@ void ProgressWindow::SortBy(int column) {
 void ProgressWindow::Practise() {
     PractiseDialog dialog(progress_, this);
     if (dialog.exec() == QDialog::Accepted) {
-        status_->setText(QString("Stored for the next drill: %1.")
+        status_->setText(tr("Stored for the next drill: %1.")
                              .arg(QString::fromStdString(CharacterList(dialog.Chosen()))));
     }
 }
 
 // The file is replaced whole or not at all: a full disk leaves the old one as it was.
 void ProgressWindow::ExportCsv() {
-    SaveFileDialog dialog(this, "Export CSV", "dudevar-progress.csv", "CSV files (*.csv)");
+    SaveFileDialog dialog(this, tr("Export CSV"), "dudevar-progress.csv", tr("CSV files (*.csv)"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const QString path = dialog.ChosenPath();
     const int error = ReplaceFile(QFile::encodeName(path).toStdString(), SessionsCsv(progress_));
     if (error != 0) {
-        QMessageBox::warning(this, "Export CSV",
-                             QString("%1 could not be written: %2")
+        QMessageBox::warning(this, tr("Export CSV"),
+                             tr("%1 could not be written: %2")
                                  .arg(path, QString::fromStdString(FileErrorText(error))));
         return;
     }
-    status_->setText(QString("Exported to %1.").arg(path));
+    status_->setText(tr("Exported to %1.").arg(path));
 }

@@ -11,11 +11,6 @@
 #include "file_bytes.h"
 #include "program_paths.h"
 
-// The drill's own report path: the same install, the same folder.
-std::string InstallReportPath() {
-    return FindProgramPaths().reportPath;
-}
-
 std::vector<std::string> ExistingReportPaths() {
     std::vector<std::string> paths;
     const ProgramPaths program = FindProgramPaths();

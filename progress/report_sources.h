@@ -10,10 +10,6 @@
 #include "outcome.h"
 #include "report_reader.h"
 
-// "report.txt" in the folder above the program's own folder, where the drill installed beside
-// this program writes; empty when the program's path cannot be read.
-std::string InstallReportPath();
-
 // Those of the install's report file and the account's own (where the drill writes when the
 // install's cannot be written) that exist, each file once.
 std::vector<std::string> ExistingReportPaths();

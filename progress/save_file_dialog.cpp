@@ -35,7 +35,7 @@ void SaveFileDialog::accept() {
     if (typed.exists() &&
         QMessageBox::warning(
             this, windowTitle(),
-            QString("%1 already exists.\nDo you want to replace it?").arg(typed.fileName()),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(typed.fileName()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return;
     }

@@ -53,7 +53,7 @@ int PositionOf(int row, int column) {
 TileGrid::TileGrid(const Progress& progress, QWidget* parent)
     : QWidget(parent), progress_(progress) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Characters");
+    setAccessibleName(tr("Characters"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -107,11 +107,10 @@ QColor TileGrid::TileColour(const CharacterFigures& figures) const {
 
 QString TileGrid::TileTip(const CharacterFigures& figures) const {
     if (figures.sessionsAsked == 0) {
-        return QString("%1: never asked").arg(figures.letter);
+        return tr("%1: never asked").arg(figures.letter);
     }
-    return QString(
-               "%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, "
-               "%8 wrong (%9 %)")
+    return tr("%1: last %2 sessions %3 right, %4 wrong (%5 %); all %6 sessions %7 right, "
+              "%8 wrong (%9 %)")
         .arg(QChar(figures.letter))
         .arg(std::min(figures.sessionsAsked, kRecentSessions))
         .arg(figures.recent.right)

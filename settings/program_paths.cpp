@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_paths.h"
 
+#include "file_access.h"
 #include "module_path.h"
 #include "path_separator.h"
 #include "user_folders.h"
@@ -18,6 +19,13 @@ ProgramPaths FindProgramPaths() {
         paths.reportPath = FormReportPath(paths.appFolder);
     }
     return paths;
+}
+
+std::string AccountReportPath(const ProgramPaths& paths) {
+    if (paths.reportPath.empty() || MayAppendToFile(paths.reportPath)) {
+        return paths.reportPath;
+    }
+    return paths.userReportPath;
 }
 
 std::string FormReportPath(const std::string& appFolder) {

@@ -18,6 +18,11 @@ struct ProgramPaths {
 // whole: a path cut short would name the wrong folder.
 ProgramPaths FindProgramPaths();
 
+// The report file that this account's time-ups append to: reportPath when the account may append
+// to it (MayAppendToFile), else userReportPath, as the drill's report writer finds by opening
+// them; empty when reportPath is (the drill then writes no file). Nothing is opened or made.
+std::string AccountReportPath(const ProgramPaths& paths);
+
 // "report.txt" in the folder above appFolder: /opt/dudevar/bin gives /opt/dudevar/report.txt, and
 // a folder text without a slash is cut at its last backslash.
 std::string FormReportPath(const std::string& appFolder);

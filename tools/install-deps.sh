@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev
-       fonts-dejavu-core fonts-liberation2)
+       qt6-l10n-tools python3 fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 package=(dpkg-dev debhelper git lintian)
 case "${1:-}" in
 package)
@@ -17,7 +17,8 @@ package)
 test)
     packages=("${build[@]}" "${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
               libclang-rt-14-dev llvm python3 xvfb xdotool x11-utils xclip imagemagick
-              libxcb-xtest0-dev devscripts desktop-file-utils appstream tzdata reuse) ;;
+              libxcb-xtest0-dev devscripts desktop-file-utils appstream tzdata reuse
+              sway wtype grim qt6-wayland) ;;
 assets)
     packages=(imagemagick sox flite fonts-sil-andika librsvg2-bin python3 espeak-ng festival
               festvox-itapc16k festival-czech festvox-czech-ph) ;;

@@ -24,26 +24,35 @@ rm -rf assets/voices
 # Character pictures: each character in its own bright colour with a thick dark outline, standing
 # on a three-line writing guide. Capitals and digits reach the top line, small letters the dashed
 # middle line (ascenders and descenders as the font has them), so a small letter is plainly small.
+# Each is drawn twice: at 520 x 410 pixels, and with every length doubled at 1040 x 820 for
+# screens of twice the density (letters/A@2x.bmp beside letters/A.bmp, blank@2x.bmp beside
+# blank.bmp).
 
-width=520
-height=410
-baseline=302
-cap_height=250
-# Andika Bold at 200 points: capitals 144 px high, x-height 101 px.
-pointsize=$(awk -v cap="$cap_height" 'BEGIN { printf "%.1f", 200 * cap / 144 }')
-top_line=$((baseline - cap_height))
-middle_line=$((baseline - cap_height * 101 / 144))
 paper='#FFFBEF'
 ink='#2B2B45'
 shadow='#E6DFCF'
-outline=18
 
-convert -size "${width}x${height}" "xc:$paper" -fill none \
-    -draw "stroke #86AEDD stroke-width 4 line 18,$top_line 502,$top_line" \
-    -draw "stroke #A9C6EA stroke-width 3 stroke-dasharray 18 12
-           line 18,$middle_line 502,$middle_line" \
-    -draw "stroke #86AEDD stroke-width 5 line 18,$baseline 502,$baseline" \
-    "$work/guide.png"
+# Sets the drawing's lengths for scale $1 (1 or 2) and draws the writing guide at that scale.
+draw_guide() {
+    scale=$1
+    width=$((520 * scale))
+    height=$((410 * scale))
+    baseline=$((302 * scale))
+    cap_height=$((250 * scale))
+    # Andika Bold at 200 points: capitals 144 px high, x-height 101 px.
+    pointsize=$(awk -v cap="$cap_height" 'BEGIN { printf "%.1f", 200 * cap / 144 }')
+    top_line=$((baseline - cap_height))
+    middle_line=$((baseline - cap_height * 101 / 144))
+    outline=$((18 * scale))
+    local left=$((18 * scale)) right=$((width - 18 * scale))
+    convert -size "${width}x${height}" "xc:$paper" -fill none \
+        -draw "stroke #86AEDD stroke-width $((4 * scale)) line $left,$top_line $right,$top_line" \
+        -draw "stroke #A9C6EA stroke-width $((3 * scale))
+               stroke-dasharray $((18 * scale)) $((12 * scale))
+               line $left,$middle_line $right,$middle_line" \
+        -draw "stroke #86AEDD stroke-width $((5 * scale)) line $left,$baseline $right,$baseline" \
+        "$work/guide.png"
+}
 
 # Bright colour of table position $1: hues a golden angle apart, so neighbours differ clearly.
 colour_of() {
@@ -62,7 +71,7 @@ colour_of() {
     }'
 }
 
-# Draws character $1 in colour $2 into picture file $3.
+# Draws character $1 in colour $2 on the guide into picture file $3.
 draw_character() {
     local character=$1 colour=$2 out=$3
     # Measure the glyph's ink at a trial origin, then centre it horizontally.
@@ -73,25 +82,31 @@ draw_character() {
     ink_left=${box#*+}
     ink_left=${ink_left%%+*}
     x=$((100 + (width - ink_width) / 2 - ink_left))
+    local offset=$((7 * scale))
     convert "$work/guide.png" -font "$font" -pointsize "$pointsize" \
         -draw "fill $shadow stroke $shadow stroke-width $outline stroke-linejoin round
-               text $((x + 7)),$((baseline + 7)) '$character'" \
+               text $((x + offset)),$((baseline + offset)) '$character'" \
         -draw "fill $ink stroke $ink stroke-width $outline stroke-linejoin round
                text $x,$baseline '$character'" \
         -draw "fill $colour stroke none text $x,$baseline '$character'" \
         -type Palette -colors 256 -compress RLE "BMP3:$out"
 }
 
-position=0
-for character in {A..Z} {0..9}; do
-    draw_character "$character" "$(colour_of $position)" "$letters/$character.bmp"
-    position=$((position + 1))
+for scale in 1 2; do
+    draw_guide "$scale"
+    suffix=""
+    ((scale == 1)) || suffix="@${scale}x"
+    position=0
+    for character in {A..Z} {0..9}; do
+        draw_character "$character" "$(colour_of $position)" "$letters/$character$suffix.bmp"
+        position=$((position + 1))
+    done
+    for character in {a..z}; do
+        draw_character "$character" "$(colour_of $position)" "$letters/${character}s$suffix.bmp"
+        position=$((position + 1))
+    done
+    convert "$work/guide.png" -type Palette -colors 256 -compress RLE "BMP3:assets/blank$suffix.bmp"
 done
-for character in {a..z}; do
-    draw_character "$character" "$(colour_of $position)" "$letters/${character}s.bmp"
-    position=$((position + 1))
-done
-convert "$work/guide.png" -type Palette -colors 256 -compress RLE BMP3:assets/blank.bmp
 
 # ---------------------------------------------------------------------------------------------
 # Sounds: 22,050 Hz mono 16-bit PCM. SoX runs with -R (fixed seeds, also for its dither) so that
@@ -278,7 +293,7 @@ done
 convert "${banner_args[@]}" -type TrueColor -compress None BMP3:ui/res/banner.bmp
 
 # ---------------------------------------------------------------------------------------------
-outputs=(assets/letters/*.bmp assets/blank.bmp assets/*.wav assets/voices/*/*.wav
+outputs=(assets/letters/*.bmp assets/blank*.bmp assets/*.wav assets/voices/*/*.wav
          ui/res/dudevar.ico ui/res/icon-{16,32,48,64,128,256}.png ui/res/banner.bmp)
 echo "Generated files (bytes):"
 stat -c '%s	%n' "${outputs[@]}"

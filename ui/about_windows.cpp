@@ -5,17 +5,25 @@
 
 #include <string>
 
+#include "application.h"
 #include "dialog.h"
 #include "res/resource.h"
 
 namespace {
 
-constexpr const char* kNotice =
-    " Copyright (C) 2026 dudevar team\r\n"
-    " \r\n"
-    " https://dudevar.example.org\r\n"
-    "\r\n"
-    " All rights reserved.\r\n";
+constexpr char kWebAddress[] = "https://dudevar.example.org";
+
+// The notice: the copyright line, a line of one space, the web address, an empty line and the
+// rights line. The copyright and rights lines are in the user's language; every line with text
+// starts with a space.
+std::string Notice() {
+    char copyright[200] = "";
+    char rights[200] = "";
+    LoadStringA(AfxGetInstanceHandle(), IDS_COPYRIGHT, copyright, sizeof copyright);
+    LoadStringA(AfxGetInstanceHandle(), IDS_RIGHTS_RESERVED, rights, sizeof rights);
+    return std::string(" ") + copyright + "\r\n \r\n " + kWebAddress + "\r\n\r\n " + rights +
+           "\r\n";
+}
 
 class MyAbout : public CDialogEx {
   public:
@@ -46,7 +54,7 @@ MyAbout* myAboutWindow = nullptr;
 
 void ShowMyAbout() {
     MyAbout* about = ModelessOnce(myAboutWindow, IDD_MYABOUT,
-                                  [](MyAbout& created) { created.m_text = kNotice; });
+                                  [](MyAbout& created) { created.m_text = Notice(); });
     if (about == nullptr) {
         return;
     }

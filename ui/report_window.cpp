@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "application.h"
 #include "dialog.h"
+#include "report_format.h"
 #include "res/resource.h"
 
 namespace {
@@ -36,6 +38,17 @@ class Report : public CDialog {
 
 Report* reportWindow = nullptr;
 
+// The report as the window shows it: the column heading in the user's language, the table as it
+// is. The report file keeps the English heading: it is a file format.
+std::string ShownReport(const std::string& report) {
+    char heading[200] = "";
+    if (!report.starts_with(kColumnHeading) ||
+        LoadStringA(AfxGetInstanceHandle(), IDS_REPORT_HEADING, heading, sizeof heading) == 0) {
+        return report;
+    }
+    return heading + report.substr(kColumnHeading.size());
+}
+
 }  // namespace
 
 void OpenReport() {
@@ -46,7 +59,7 @@ void ShowReport(const std::string& report) {
     if (reportWindow == nullptr) {
         return;
     }
-    reportWindow->m_text = report;
+    reportWindow->m_text = ShownReport(report);
     reportWindow->UpdateData(FALSE);
     reportWindow->ShowWindow(SW_SHOW);
 }

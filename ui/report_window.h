@@ -8,5 +8,6 @@
 
 // Creates the report window on first use (it shows at once).
 void OpenReport();
-// Replaces the window's text with report and shows the window.
+// Replaces the window's text with report, its column heading in the user's language, and shows
+// the window.
 void ShowReport(const std::string& report);

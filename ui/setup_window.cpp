@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "application.h"
 #include "clock_text.h"
 #include "dialog.h"
 #include "drill_engine.h"
@@ -33,9 +34,11 @@ void DDV_ShortestMaxTime(CDataExchange* exchange, int useTimer, const std::strin
     const ClassSet& byClass = SetByClass();
     if (exchange->m_bSaveAndValidate && !(byClass.useTimer && byClass.maxTimer) &&
         IsCountdownTooShort(useTimer, ParseClockText(maxTime))) {
-        const std::string reason =
-            "Max Time must be at least " + FormatClockText(kShortestMaxTime) + ".";
-        MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), "Max Time", MB_OK | MB_ICONEXCLAMATION);
+        std::string reason;
+        AfxFormatString1(reason, IDS_MAX_TIME_TOO_SHORT, FormatClockText(kShortestMaxTime).c_str());
+        char caption[200] = "";
+        LoadStringA(AfxGetInstanceHandle(), IDS_MAX_TIME, caption, sizeof caption);
+        MessageBoxA(exchange->m_pDlgWnd, reason.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
         exchange->Fail();
     }
 }

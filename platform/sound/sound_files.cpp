@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string_view>
 
 #include "ascii_case.h"
+#include "languages.h"
 
 namespace {
 
@@ -51,6 +51,23 @@ std::string ExistingFile(const std::string& path) {
     return match.empty() ? match : path.substr(0, slash + 1) + match;
 }
 
+// The names of folder's subfolders.
+std::vector<std::string> Subfolders(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && IsFolder(folder + name)) {
+            names.push_back(name);
+        }
+    }
+    closedir(dir);
+    return names;
+}
+
 }  // namespace
 
 std::vector<std::string> VoiceFolders(const std::string& programFolder,
@@ -60,26 +77,8 @@ std::vector<std::string> VoiceFolders(const std::string& programFolder,
         return folders;
     }
     const std::string voices = programFolder + "/voices/";
-    const auto add = [&](const std::string& name) {
-        const std::string folder = voices + name;
-        if (!name.empty() && IsFolder(folder) &&
-            std::ranges::find(folders, folder) == folders.end()) {
-            folders.push_back(folder);
-        }
-    };
-    for (const std::string& language : languages) {
-        const std::size_t separator = language.find('_');
-        if (separator != std::string::npos) {
-            add(language);
-            add(language.substr(0, separator));
-        } else if (IsFolder(voices + language)) {
-            add(language);
-        } else {
-            add(FirstEntry(voices, [&](std::string_view name) {
-                return name.size() > language.size() && name.starts_with(language) &&
-                       name[language.size()] == '_';
-            }));
-        }
+    for (const std::string& language : MatchingLanguages(languages, Subfolders(voices))) {
+        folders.push_back(voices + language);
     }
     return folders;
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 // The folders of programFolder/voices that speak `languages` (as WantedLanguages() gives them),
-// in the languages' order, each once and only those that exist: for "ll_TT" voices/ll_TT and
-// then voices/ll; for "ll" voices/ll, else the first voices/ll_TT by byte order (so "pt" finds
-// voices/pt_BR). None when programFolder is empty.
+// in the languages' order, each once, as MatchingLanguages() picks them from the folders there:
+// for "ll_TT" voices/ll_TT and then voices/ll; for "ll" voices/ll, else the first voices/ll_TT by
+// byte order (so "pt" finds voices/pt_BR). None when programFolder is empty.
 std::vector<std::string> VoiceFolders(const std::string& programFolder,
                                       const std::vector<std::string>& languages);
 

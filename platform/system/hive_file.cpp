@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "file_bytes.h"
 
@@ -45,6 +46,17 @@ HiveFolderLock::~HiveFolderLock() {
 
 namespace {
 
+// Where root makes a file or a folder in a folder of another account (its home, entered with
+// that account's HOME as sudo -E keeps it), the new one goes to that account, which would
+// otherwise no longer be let save its own settings.
+bool GiveToFolderOwner(int fd, const std::string& folder) {
+    struct stat owner;
+    if (geteuid() != 0 || stat(folder.c_str(), &owner) != 0 || owner.st_uid == 0) {
+        return true;
+    }
+    return fchown(fd, owner.st_uid, owner.st_gid) == 0;
+}
+
 // Gives the open new file the replaced file's owner, group and permissions.
 bool TakeOver(int fd, const struct stat& replaced) {
     struct stat made;
@@ -60,7 +72,8 @@ bool TakeOver(int fd, const struct stat& replaced) {
 
 // Writes text to a new file beside target, flushes it to disk, renames it over target and
 // flushes the folder. The new file takes over the replaced file's owner, group and permissions,
-// or, with none replaced, gets the permissions the umask leaves. Its fixed name is safe because
+// or, with none replaced, gets the permissions the umask leaves and the folder's owner where root
+// makes it in another account's folder. Its fixed name is safe because
 // every writer holds the hive's folder lock (two hive paths in different folders linked to one
 // file would not be kept apart); anything at that name is unlinked (a link goes, not what it
 // leads to), and the open makes a new file or fails.
@@ -75,8 +88,9 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
     if (fd < 0) {
         return false;
     }
-    bool written =
-        (replaced == nullptr || TakeOver(fd, *replaced)) && WriteAll(fd, text) && fsync(fd) == 0;
+    bool written = (replaced != nullptr ? TakeOver(fd, *replaced)
+                                        : GiveToFolderOwner(fd, HiveFolder(target))) &&
+                   WriteAll(fd, text) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -107,13 +121,30 @@ bool ReplaceHiveFile(const std::string& target, const std::string& text) {
 }
 
 bool MakeHiveFolder(const std::string& hivePath) {
-    std::error_code error;
-    std::filesystem::create_directories(HiveFolder(hivePath), error);
+    std::vector<std::string> missing;
+    struct stat there;
+    for (std::string folder = HiveFolder(hivePath);
+         !folder.empty() && lstat(folder.c_str(), &there) != 0 && errno == ENOENT;
+         folder = HiveFolder(folder)) {
+        missing.push_back(folder);
+    }
+    int error = 0;
+    for (auto folder = missing.rbegin(); folder != missing.rend() && error == 0; ++folder) {
+        if (mkdir(folder->c_str(), 0777) != 0 && errno != EEXIST) {
+            error = errno;
+            break;
+        }
+        const int fd = open(folder->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            GiveToFolderOwner(fd, HiveFolder(*folder));
+            close(fd);
+        }
+    }
     std::error_code look;
     if (std::filesystem::is_directory(HiveFolder(hivePath), look)) {
         return true;
     }
-    errno = error ? error.value() : ENOTDIR;
+    errno = error != 0 ? error : ENOTDIR;
     return false;
 }
 

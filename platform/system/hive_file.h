@@ -45,11 +45,13 @@ std::optional<std::string> HiveTarget(const std::string& hivePath);
 [[nodiscard]] bool ReplaceHiveFile(const std::string& target, const std::string& text);
 
 // Creates the folder that holds the hive path, and those above it, as needed, with the
-// permissions the umask leaves. False, with errno saying why, when it is not there afterwards.
+// permissions the umask leaves; one that root makes in a folder of another account belongs to
+// that account. False, with errno saying why, when it is not there afterwards.
 [[nodiscard]] bool MakeHiveFolder(const std::string& hivePath);
 
 // Makes the hive file at hivePath, where there is none, holding text: written beside its place
-// and renamed there, as above, with the permissions the umask leaves. Only the holder of the
+// and renamed there, as above, with the permissions the umask leaves (and, made by root in a
+// folder of another account, owned by that account). Only the holder of the
 // hive's folder lock may call it. False, with errno saying why, when nothing was made.
 [[nodiscard]] bool CreateHiveFile(const std::string& hivePath, const std::string& text);
 

@@ -1,4 +1,5 @@
-// The user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+// The user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and the translations that
+// speak them.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languages.h"
@@ -99,4 +100,39 @@ std::vector<std::string> WantedLanguages() {
         }
     }
     return wanted;
+}
+
+std::vector<std::string> MatchingLanguages(const std::vector<std::string>& languages,
+                                           const std::vector<std::string>& available) {
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::ranges::find(names, name) != names.end();
+    };
+    std::vector<std::string> matching;
+    const auto add = [&](const std::string& name) {
+        if (has(available, name) && !has(matching, name)) {
+            matching.push_back(name);
+        }
+    };
+    for (const std::string& language : languages) {
+        const std::size_t separator = language.find('_');
+        if (separator != std::string::npos) {
+            add(language);
+            add(language.substr(0, separator));
+            continue;
+        }
+        if (has(available, language)) {
+            add(language);
+            continue;
+        }
+        const std::string* first = nullptr;
+        for (const std::string& name : available) {
+            if (name.starts_with(language + '_') && (first == nullptr || name < *first)) {
+                first = &name;
+            }
+        }
+        if (first != nullptr) {
+            add(*first);
+        }
+    }
+    return matching;
 }

@@ -1,4 +1,5 @@
-// The languages the user wants the program in, read from the locale's environment variables.
+// The languages the user wants the program in, read from the locale's environment variables, and
+// which of a set of translations speak them.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -15,3 +16,9 @@
 // is wanted. Entries that are not of the form ll[_TT][.codeset][@modifier] (a '-' may stand for
 // the '_') are left out, and so is a repeat. An empty list means English.
 std::vector<std::string> WantedLanguages();
+
+// Of the names in `available` (each "ll" or "ll_TT"), those that speak `languages` as
+// WantedLanguages() gives them: in the languages' order and each once, for "ll_TT" the name ll_TT
+// and then ll, for "ll" the name ll, else the first ll_TT by byte order (so "pt" finds pt_BR).
+std::vector<std::string> MatchingLanguages(const std::vector<std::string>& languages,
+                                           const std::vector<std::string>& available);

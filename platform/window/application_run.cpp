@@ -1,9 +1,8 @@
-// The run of the application: the toolkit set up for the windows, the application object's
-// InitInstance, and the windows left open closed before the toolkit goes.
+// The run of the application: the toolkit set up for the windows in the user's language, the
+// application object's InitInstance, and the windows left open closed before the toolkit goes.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 
 #include <thread>
@@ -11,14 +10,8 @@
 #include "application.h"
 #include "control_widgets.h"
 #include "dialog.h"
-
-namespace {
-
-// The dialogs' font, the classic shell dialog font's stand-in: it has Arial's metrics, which
-// Liberation Sans shares, so texts fit the places their templates give them.
-constexpr char kShellDialogFamily[] = "Liberation Sans";
-
-}  // namespace
+#include "program_font.h"
+#include "translations.h"
 
 int RunApplication(int argc, char** argv) {
     static int toolkitArgc = argc;
@@ -26,15 +19,14 @@ int RunApplication(int argc, char** argv) {
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication toolkit(toolkitArgc, argv);
+    InstallTranslations();
     QApplication::setStyle(CreateWindowStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // A steady text cursor: a blinking one would wake the program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
-    // The dialogs' font as the default too: a line edit lays its text out once with the default,
-    // before its dialog's font reaches it, and would load a second font for that alone.
-    QFont shellFont = QApplication::font();
-    shellFont.setFamilies({kShellDialogFamily, shellFont.family()});
-    QApplication::setFont(shellFont);
+    // The dialogs' font family as the default too: a line edit lays its text out once with the
+    // default, before its dialog's font reaches it, and would load a second font for that alone.
+    UseProgramFont();
     InstallDisabledDialogFilter(&toolkit);
     // The font database is filled from fontconfig's files at its first use, the first text laid
     // out. A second thread fills it while this one builds the windows; the database is

@@ -29,7 +29,12 @@ DialogState* CDialog::Window() const {
     return static_cast<DialogState*>(state_.get());
 }
 
-BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
+CWnd* CDialog::Owner() const {
+    CWnd* owner = parent_ != nullptr ? parent_ : AfxGetMainWnd();
+    return owner != this ? owner : nullptr;
+}
+
+BOOL CDialog::BuildWindow(UINT templateId, CWnd* placeIn) {
     const DialogTemplate* layout = FindDialogTemplate(int(templateId));
     if (layout == nullptr) {
         return FALSE;
@@ -40,17 +45,21 @@ BOOL CDialog::BuildWindow(UINT templateId, CWnd* owner) {
             SendMessage(message, wParam, lParam);
         });
     for (const auto& control : layout->controls) {
-        AddControl(control, *window);
+        AddControl(control, layout->name, *window);
     }
-    window->Place(*layout, owner != nullptr ? owner->state_.get() : nullptr);
+    window->Place(*layout, placeIn != nullptr ? placeIn->state_.get() : nullptr);
+    if (CWnd* owner = Owner(); owner != nullptr && owner->state_) {
+        window->SetOwner(*owner->state_);
+    }
     state_ = std::move(window);
     openDialogs.insert(this);
     return TRUE;
 }
 
 // A control's notification goes to the dialog, unless the dialog is exchanging data.
-void CDialog::AddControl(const ControlTemplate& control, const DialogState& window) {
-    QWidget* widget = CreateControlWidget(control, window.Client());
+void CDialog::AddControl(const ControlTemplate& control, const std::string& dialogName,
+                         const DialogState& window) {
+    QWidget* widget = CreateControlWidget(control, dialogName, window.Client());
     auto child = std::make_unique<CWnd>();
     child->state_ = std::make_unique<ControlState>(widget, window);
     ConnectNotifications(widget, [this, id = control.id, sender = child.get()](UINT code) {
@@ -77,10 +86,7 @@ void CDialog::Initialise() {
 }
 
 INT_PTR CDialog::DoModal() {
-    CWnd* owner = parent_ != nullptr ? parent_ : AfxGetMainWnd();
-    if (owner == this) {
-        owner = nullptr;
-    }
+    CWnd* owner = Owner();
     if (!BuildWindow(templateId_, owner)) {
         return -1;
     }

@@ -30,11 +30,15 @@ class CDialog : public CWnd {
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
 
-    // Builds the window, initialises it and runs it until EndDialog; the owner window takes no
-    // input meanwhile. Returns EndDialog's result, or -1 when the window cannot be built.
+    // A dialog belongs to its owner, the parent it was given, else the application's main
+    // window: the desktop keeps it above that window.
+
+    // Builds the window, placed in its owner's client area, initialises it and runs it until
+    // EndDialog; the owner takes no input meanwhile. Returns EndDialog's result, or -1 when the
+    // window cannot be built.
     virtual INT_PTR DoModal();
-    // Builds the window without an owner; it shows at once when its template is visible. FALSE
-    // when there is no such template.
+    // Builds the window, placed on the screen; it shows at once when its template is visible.
+    // FALSE when there is no such template.
     [[nodiscard]] BOOL Create(UINT templateId, CWnd* parent = nullptr);
     // Hides the window; a modal run returns result.
     void EndDialog(int result);
@@ -64,8 +68,13 @@ class CDialog : public CWnd {
         std::unique_ptr<CWnd> window;
     };
 
-    BOOL BuildWindow(UINT templateId, CWnd* owner);
-    void AddControl(const ControlTemplate& control, const DialogState& window);
+    // The owner: the parent, else the application's main window; null for the main window.
+    CWnd* Owner() const;
+    // Builds the window of the template, placed in placeIn's client area (on the screen when
+    // null), and makes it the owner's.
+    BOOL BuildWindow(UINT templateId, CWnd* placeIn);
+    void AddControl(const ControlTemplate& control, const std::string& dialogName,
+                    const DialogState& window);
     void Initialise();
     // The dialog's window, or null.
     DialogState* Window() const;
@@ -88,7 +97,7 @@ void DDX_Text(CDataExchange* exchange, int id, std::string& value);
 void DDX_Check(CDataExchange* exchange, int id, int& value);
 
 // A modeless dialog that lives from its first use until the process ends: the first call makes
-// the object, keeps it in `window`, builds its window from the template (with no owner) and then
+// the object, keeps it in `window`, builds its window from the template (with no parent) and then
 // runs prepare on it; later calls return the same dialog. When the window cannot be built the
 // object goes again and the call returns null, so the next use tries anew.
 template <class Dialog, class Prepare>

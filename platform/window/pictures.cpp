@@ -1,9 +1,12 @@
 // LoadImageA for BMP files: the toolkit's BMP reader, with the checks that keep a damaged or
-// oversized file from showing as a partial picture or filling the memory.
+// oversized file from showing as a partial picture or filling the memory, and the pictures drawn
+// at twice the size for dense screens.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <string>
 
 #include "file_bytes.h"
 #include "window_objects.h"
@@ -51,29 +54,53 @@ class CutShortWatch : public QIODevice {
     bool readPastEnd_ = false;
 };
 
-}  // namespace
-
-HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) {
-    if (name == nullptr || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
-        return nullptr;
-    }
-    CutShortWatch file(name);
+// The BMP file's picture, or a null image when it gives none.
+QImage ReadPicture(const std::string& path) {
+    CutShortWatch file(path.c_str());
     if (!file.isOpen()) {
-        return nullptr;
+        return {};
     }
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);  // the BMP reader alone: no plugin looks at the file
     // A negative height stores the rows top-down.
     const QSize size(reader.size().width(), qAbs(reader.size().height()));
     if (size.isEmpty() || size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
-        return nullptr;
+        return {};
     }
     // Pixels the file does not set (skipped runs) are palette entry 0, not whatever the memory
     // held: the reader fills in an image of the right size and format as it is.
     QImage image(size, reader.imageFormat());
     image.fill(0);
     if (!reader.read(&image) || file.ReadPastEnd()) {
+        return {};
+    }
+    return image;
+}
+
+// The name of the same picture drawn at twice the size: "@2x" before the file name's extension,
+// as in letters/A@2x.bmp for letters/A.bmp.
+std::string DoubleSizeName(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return extension ? name.substr(0, dot) + "@2x" + name.substr(dot) : name + "@2x";
+}
+
+}  // namespace
+
+HANDLE LoadImageA(HINSTANCE, const char* name, UINT type, int, int, UINT flags) {
+    if (name == nullptr || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
         return nullptr;
     }
-    return new BitmapObject{std::move(image)};
+    // A picture of twice the size, with two of its pixels to one of the window's each way, takes
+    // the place of the file's own where a screen has more device pixels than pixels.
+    if (qGuiApp->devicePixelRatio() > 1) {
+        QImage image = ReadPicture(DoubleSizeName(name));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2);
+            return new BitmapObject{std::move(image)};
+        }
+    }
+    QImage image = ReadPicture(name);
+    return image.isNull() ? nullptr : new BitmapObject{std::move(image)};
 }

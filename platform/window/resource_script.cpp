@@ -20,8 +20,8 @@ struct Line {
     std::vector<Token> tokens;
 };
 
-// Splits one line into words and quoted texts ("a \"b\" c\\d"); nothing when a quote is left
-// open.
+// Splits one line into words and quoted texts ("a \"b\" c\\d"): in a text a backslash takes
+// the next character as it is, but \t stands for a TAB. Nothing when a quote is left open.
 std::optional<std::vector<Token>> Tokenize(std::string_view line) {
     std::vector<Token> tokens;
     size_t i = 0;
@@ -33,10 +33,12 @@ std::optional<std::vector<Token>> Tokenize(std::string_view line) {
             Token token{"", true};
             ++i;
             while (i < line.size() && line[i] != '"') {
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    ++i;
+                char next = line[i];
+                if (next == '\\' && i + 1 < line.size()) {
+                    next = line[++i] == 't' ? '\t' : line[i];
                 }
-                token.text += line[i++];
+                token.text += next;
+                ++i;
             }
             if (i == line.size()) {
                 return std::nullopt;

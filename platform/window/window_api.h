@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "win_types.h"
 
@@ -89,13 +90,20 @@ inline const wchar_t* MAKEINTRESOURCEW(WORD id) {
 
 // Loads a BMP file (1, 4, 8, 24 or 32 bits per pixel, RLE too) with LR_LOADFROMFILE; the name is
 // the file's path as the host writes it. Returns null when the file is missing, unreadable or cut
-// short, or declares a picture larger than 1112 x 880 pixels.
+// short, or declares a picture larger than 1112 x 880 pixels. Where a screen has more device
+// pixels than pixels, the same picture drawn at twice the size, in the file named with "@2x"
+// before its extension (letters/A@2x.bmp for letters/A.bmp), is loaded in its place when it
+// loads; it shows at the size of the file's own, with twice the detail.
 // A bitmap handed to a button with BM_SETIMAGE belongs to the button from then on.
 HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int width, int height,
                   UINT flags);
 // Icons come from the program's icon resources.
 HICON LoadIconW(HINSTANCE instance, const wchar_t* resource);
+// Strings come from the program's string resources, in the user's language.
 int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int bufferSize);
+// text := the string resource of that id (empty when there is none) with each "%1" in it
+// replaced by argument.
+void AfxFormatString1(std::string& text, UINT id, const char* argument);
 int GetSystemMetrics(int index);
 // A modal box with one line of text and an OK button, over the owner window (or none); returns
 // IDOK when it is closed.

@@ -17,7 +17,7 @@ import wave
 from pathlib import Path
 
 from clock_reader import read_clock
-from templates import CAPTIONS, Window
+from templates import Window, captions
 from x_server import (WAIT_SECONDS, DragSource, XServer, process_windows, wait_for,
                       window_geometry, window_name)
 
@@ -99,7 +99,8 @@ def in_order(data, parts):
 
 
 class Program:
-    """One run of the installed program from a private copy of the stage folder.
+    """One run of the installed program from a private copy of the stage folder, shown on
+    x_server (a WaylandSession serves too, though the window methods below need an X server).
 
     The copy lives in <root>/<app_path> ("app" unless given), so the program is
     <root>/<app_path>/bin/dudevar, its report file <root>/<app_path>/report.txt and its hive
@@ -109,11 +110,14 @@ class Program:
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
     the program as that account, with its own home: its hive and report file are then the ones
     in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt. language is
-    the desktop's locale, given as LANG with no other locale variable set.
+    the desktop's locale, given as LANG with LC_ALL and LC_MESSAGES unset; languages, when given,
+    is LANGUAGE, the desktop's list of languages (unset otherwise). Windows are found by their
+    captions in that locale. scale is the screen's device pixels per pixel, given as
+    QT_SCALE_FACTOR (none: the screen's own, 1 under Xvfb).
     """
 
     def __init__(self, x_server, stage, hive, cwd=None, disk_audio=False, app_path="app",
-                 installed=None, account=None, language="C.UTF-8"):
+                 installed=None, account=None, language="C.UTF-8", languages=None, scale=None):
         self.x_server = x_server
         self.root = Path(tempfile.mkdtemp(prefix="dudevar-e2e-"))
         if installed is None:
@@ -132,6 +136,11 @@ class Program:
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
         env["LANG"] = language
+        if scale is not None:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        if languages is not None:
+            env["LANGUAGE"] = languages
+        self.captions = captions(language)
         if disk_audio:
             env["SDL_DISKAUDIOFILE"] = str(self.audio)
         if account is None:
@@ -175,7 +184,7 @@ class Program:
 
     def window(self, template_name):
         """The visible window of that template, once it shows."""
-        caption = CAPTIONS[template_name]
+        caption = self.captions[template_name]
         found = wait_for(lambda: self.alive_or_fail() and self.windows(caption),
                          f'window "{caption}"')
         return Window(self.x_server, found[0], template_name)
@@ -186,7 +195,7 @@ class Program:
                         f'message box "{caption}"')[0]
 
     def wait_hidden(self, template_name):
-        caption = CAPTIONS[template_name]
+        caption = self.captions[template_name]
         wait_for(lambda: self.alive_or_fail() and not self.windows(caption),
                  f'window "{caption}" to hide')
 

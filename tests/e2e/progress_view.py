@@ -4,20 +4,26 @@
 """The progress view of an installed copy, with its own data and settings folders."""
 
 import subprocess
+import time
 from pathlib import Path
 
+from templates import translated
 from x_server import (WAIT_SECONDS, process_windows, save_window_screenshot, wait_for,
                       window_geometry, window_name)
 
-CAPTION = "dudevar progress"
+CAPTION = "dudevar progress"  # the window's caption in English
 
 
-def environment(x_server, root):
+def environment(x_server, root, language="C.UTF-8"):
     """The display, and the data and settings folders under root: the user's report file is
-    root/data/dudevar/report.txt and the hive root/config/dudevar/system.reg."""
+    root/data/dudevar/report.txt and the hive root/config/dudevar/system.reg. language is the
+    desktop's locale, LANG, with no other locale variable set."""
     env = x_server.environment()
     env.pop("QT_QPA_PLATFORM", None)
-    env.update(XDG_DATA_HOME=str(root / "data"), XDG_CONFIG_HOME=str(root / "config"))
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
+    env.update(XDG_DATA_HOME=str(root / "data"), XDG_CONFIG_HOME=str(root / "config"),
+               LANG=language)
     return env
 
 
@@ -28,20 +34,22 @@ def run_command(app, env, *arguments):
 
 
 class ProgressView:
-    """The program's window, from start to close."""
+    """The program's window, from start to close, found by its caption in the language of env's
+    LANG."""
 
     def __init__(self, x_server, app, env):
         self.x_server = x_server
+        self.caption = translated(env["LANG"], "ProgressWindow", CAPTION)
         self.process = subprocess.Popen([str(Path(app) / "bin" / "dudevar-progress")], env=env,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
-        self.id = wait_for(self.find_window, f'window "{CAPTION}"')
+        self.id = wait_for(self.find_window, f'window "{self.caption}"')
 
     def find_window(self):
         if self.process.poll() is not None:
             raise AssertionError(f"dudevar-progress ended with status {self.process.returncode}:"
                                  f" {self.process.stdout.read().decode(errors='replace')}")
-        found = self.windows(CAPTION)
+        found = self.windows(self.caption)
         return found[0] if found else None
 
     def key(self, *keys):
@@ -59,6 +67,18 @@ class ProgressView:
 
     def screenshot(self, path):
         save_window_screenshot(self.x_server, self.id, path)
+
+    def steady_pixels(self):
+        """The window's pixels, as pixels() gives them, once two looks half a second apart
+        agree."""
+        looks = [None]
+
+        def steady():
+            time.sleep(0.5)
+            looks.append(self.pixels())
+            return looks[-2] == looks[-1] and looks[-1]
+
+        return wait_for(steady, "the progress window to settle")
 
     def pixels(self):
         """(width, height, RGB bytes) of the window as the screen shows it."""

@@ -2,12 +2,12 @@
 # Report; the windows' behaviour is the tests' business.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Usage: python3 -B tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR
+"""Usage: python3 -B tests/e2e/screenshots.py INSTALL_DIR OUTPUT_DIR [LOCALE]
 
 INSTALL_DIR is a `cmake --install` prefix (it holds bin/dudevar). The program runs under its own
-Xvfb with a prepared settings hive (only A enabled, sound off, a 12-second clock); the files
-main-window.png, setup-window.png, my-about-window.png, about-box.png and report-window.png are
-written to OUTPUT_DIR.
+Xvfb with a prepared settings hive (only A enabled, sound off, a 12-second clock) and the desktop
+locale LOCALE (LANG, C.UTF-8 unless given); the files main-window.png, setup-window.png,
+my-about-window.png, about-box.png and report-window.png are written to OUTPUT_DIR.
 """
 
 import sys
@@ -18,13 +18,13 @@ from templates import ABOUT_BOX, MAIN, MY_ABOUT, REPORT, SETUP
 from x_server import XServer
 
 
-def save_screenshots(install_dir, output_dir):
+def save_screenshots(install_dir, output_dir, language):
     output_dir.mkdir(parents=True, exist_ok=True)
     x_server = XServer()
     program = None
     try:
         program = Program(x_server, install_dir, dict(characters_only("A"), SOUND=0,
-                                                      MAX_TIMER=12))
+                                                      MAX_TIMER=12), language=language)
         main = program.window(MAIN)
         program.wait_first_tick(main)
         main.type("aqa")  # right, wrong, right: the report gets a line
@@ -66,6 +66,7 @@ def save_screenshots(install_dir, output_dir):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    save_screenshots(Path(sys.argv[1]), Path(sys.argv[2]))
+    save_screenshots(Path(sys.argv[1]), Path(sys.argv[2]),
+                     sys.argv[3] if len(sys.argv) == 4 else "C.UTF-8")

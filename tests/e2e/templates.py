@@ -10,12 +10,16 @@ templates and controls are named as ui/res/resource.h names them)."""
 import functools
 import shlex
 import subprocess
+import sys
 from pathlib import Path
 
 from clock_reader import to_rows
 from x_server import WAIT_SECONDS, contains_image, save_window_screenshot, window_geometry
 
-TEMPLATE_DIR = Path(__file__).resolve().parents[2] / "ui" / "res"
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+TEMPLATE_DIR = SOURCE_DIR / "ui" / "res"
+sys.path.insert(0, str(SOURCE_DIR / "tools"))
+import translations  # noqa: E402  (tools/translations.py, which reads the .ts files)
 
 # Dialog templates and the captions of their windows.
 MAIN, SETUP, REPORT, MY_ABOUT, ABOUT_BOX = (
@@ -27,6 +31,23 @@ CAPTIONS = {
     MY_ABOUT: "About DudEvar",
     ABOUT_BOX: "About dudevar",
 }
+
+
+def translated(locale, context, text):
+    """The text as the program shows it under a desktop locale (LANG, e.g. "de_DE.UTF-8"): its
+    finished translation in translations/dudevar_<ll_TT or ll>.ts, else the text itself; C and
+    POSIX, and a language without a file, keep it."""
+    name = locale.split(".")[0].split("@")[0]
+    for language in (name, name.split("_")[0]):
+        path = SOURCE_DIR / "translations" / f"dudevar_{language}.ts"
+        if name not in ("C", "POSIX") and path.exists():
+            return translations.finished([path], context).get(language, {}).get(text, text)
+    return text
+
+
+def captions(locale):
+    """The windows' captions by template under a desktop locale."""
+    return {name: translated(locale, name, caption) for name, caption in CAPTIONS.items()}
 
 
 def units_to_pixels_x(units):

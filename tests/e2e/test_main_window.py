@@ -4,14 +4,16 @@
 # About windows have their own tests.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
+import math
 import re
+import subprocess
 import time
 import unittest
 from pathlib import Path
 
 from installed_program import ProgramTestCase, characters_only, in_order, report_blocks, wav_samples
-from templates import MAIN, REPORT
-from x_server import image_pixels, wait_for
+from templates import MAIN, REPORT, Template, control_pixels
+from x_server import WAIT_SECONDS, image_pixels, image_size, wait_for
 
 
 class MainWindowTest(ProgramTestCase):
@@ -127,6 +129,54 @@ class MainWindowTest(ProgramTestCase):
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(report_blocks(program.report_bytes()), [b"X\t\t1\t\t0\t\t100\r\r\n"])
 
+    def picture_differences(self, program, main, scale, name, tolerance):
+        """How many device pixels inside the picture's place in the main window, with the
+        program at that scale, differ by more than tolerance from a bilinear scaling of the
+        picture file of that name to the place."""
+        letters = program.app / "bin" / "letters"
+        template = Template.load(MAIN)
+        left, top, width, height = control_pixels(template.control("IDC_PICTURE"))
+        size = image_size(letters / "X.bmp")  # the picture's size in the window's pixels
+        _, _, _, window_height = main.geometry()
+        menu = round(window_height / scale) - template.client_size()[1]
+        # The picture's place in device pixels, and the device pixels wholly inside it.
+        x = (left + (width - size[0]) / 2) * scale
+        y = (menu + top + (height - size[1]) / 2) * scale
+        shown = (size[0] * scale, size[1] * scale)
+        box = (math.ceil(x), math.ceil(y), math.floor(x + shown[0]), math.floor(y + shown[1]))
+        box_size = f"{box[2] - box[0]}x{box[3] - box[1]}"
+        main.save_screenshot(program.root / "window.png")
+        subprocess.run(["convert", program.root / "window.png", "-crop", f"{box_size}+{box[0]}+"
+                        f"{box[1]}", "+repage", program.root / "shown.png"], check=True)
+        file_size = image_size(letters / name)
+        mapping = (f"0,0 {x - box[0]},{y - box[1]} {file_size[0]},{file_size[1]} "
+                   f"{x + shown[0] - box[0]},{y + shown[1] - box[1]}")
+        subprocess.run(["convert", letters / name, "-virtual-pixel", "edge", "-filter", "point",
+                        "-interpolate", "bilinear", "-define", f"distort:viewport={box_size}+0+0",
+                        "-distort", "Affine", mapping, "+repage", program.root / "expected.png"],
+                       check=True)
+        return int(subprocess.run(["compare", "-metric", "AE", "-fuzz", tolerance,
+                                   program.root / "shown.png", program.root / "expected.png",
+                                   "null:"], capture_output=True, text=True).stderr)
+
+    def test_the_picture_fills_its_frame_at_the_screens_density(self):
+        # At 1 the picture is the file's pixels; at 2 those of the file drawn at twice the size,
+        # pixel for pixel; at 1.5 that file scaled smoothly (bilinear), not blockily, to 1.5
+        # device pixels a pixel, on half device pixels.
+        for scale, name, tolerance in ((1, "X.bmp", "0"), (2, "X@2x.bmp", "0"),
+                                       (1.5, "X@2x.bmp", "1%")):
+            with self.subTest(scale=scale):
+                program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=600),
+                                     scale=scale)
+                main = program.window(MAIN)
+                deadline = time.monotonic() + WAIT_SECONDS  # the first paint may come later
+                while (differing := self.picture_differences(program, main, scale, name,
+                                                             tolerance)) and \
+                        time.monotonic() < deadline:
+                    time.sleep(0.2)
+                self.assertEqual(differing, 0)
+                main.key("Escape")
+                self.assertEqual(program.wait_exit(), 0)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

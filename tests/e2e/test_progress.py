@@ -1,6 +1,6 @@
 # The progress view end to end: a report made by two timed drills with typed answers shows in its
 # tiles and table, "Practise these" stores the enabled set, and the next drill asks only those;
-# and the command line on the same install.
+# the command line on the same install; the view's looks on a desktop with only Liberation fonts.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 import re
@@ -13,6 +13,7 @@ from installed_program import (CHARACTER_VALUE_NAMES, Program, ProgramTestCase, 
 from templates import MAIN, REPORT
 from x_server import image_pixels, wait_for
 from progress_view import ProgressView, environment, run_command
+from report_samples import weeks_of_sessions
 
 GREY = (205, 205, 205)  # a tile never asked
 YELLOW = (245, 245, 101)  # 80 % right
@@ -135,6 +136,27 @@ class ProgressTest(ProgramTestCase):
             self.assertEqual(
                 {name for name, value in hive_numbers(program.hive_bytes()).items()
                  if re.fullmatch(r"[A-Z0-9]|[a-z]s", name) and value}, {"gs"})
+
+    def test_the_view_looks_the_same_when_the_desktops_only_fonts_are_liberations(self):
+        # Where fonts-liberation2 is the only font package, as on a minimal install, the
+        # desktop's default family resolves to Liberation Mono.
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "data" / "dudevar").mkdir(parents=True)
+            (root / "data" / "dudevar" / "report.txt").write_bytes(weeks_of_sessions())
+            only_liberation = root / "fonts.conf"
+            only_liberation.write_text(
+                "<fontconfig><dir>/usr/share/fonts/truetype/liberation2</dir>"
+                f"<cachedir>{root / 'font-cache'}</cachedir>"
+                '<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>')
+            looks = []
+            for fonts in ({}, {"FONTCONFIG_FILE": str(only_liberation)}):
+                view = ProgressView(self.x_server, self.stage,
+                                    dict(environment(self.x_server, root), **fonts))
+                self.addCleanup(view.close)
+                looks.append(view.steady_pixels())
+                view.close()
+            self.assertTrue(looks[0] == looks[1], "the views differ")
 
 
 if __name__ == "__main__":

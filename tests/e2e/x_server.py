@@ -160,6 +160,13 @@ class DragSource:
 # ---- Pictures as the files hold them, and as the screen shows them.
 
 
+def image_size(path):
+    """(width, height) of an image file."""
+    output = subprocess.run(["identify", "-format", "%w %h", str(path)], check=True,
+                            capture_output=True, text=True, timeout=WAIT_SECONDS).stdout
+    return tuple(map(int, output.split()))
+
+
 def image_pixels(path):
     """(width, RGB bytes) of an image file."""
     output = subprocess.run(

@@ -29,6 +29,7 @@
 
 #include "file_bytes.h"
 #include "practise_dialog.h"
+#include "program_paths.h"
 #include "progress_columns.h"
 #include "progress_window.h"
 #include "report_builders.h"
@@ -188,7 +189,7 @@ TEST_F(ProgressWindowTest, WithoutReportsSaysWhereTheyComeFrom) {
     EXPECT_EQ(Text(window.get(), "There is"),
               QString("There is no report yet: the drill adds one to %1 each time its clock runs "
                       "out.")
-                  .arg(QString::fromStdString(InstallReportPath())));
+                  .arg(QString::fromStdString(AccountReportPath(FindProgramPaths()))));
     EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
 }
 

@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
     if (mkdtemp(runtime) != nullptr) {
         setenv("XDG_RUNTIME_DIR", runtime, 1);
     }
+    // The windows are English whatever the desktop's language; a test wanting another sets it.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        unsetenv(variable);
+    }
+    setenv("LANG", "C.UTF-8", 1);
     TestApplication application;
     RunApplication(argc, argv);
     std::filesystem::remove_all(runtime);

@@ -13,6 +13,11 @@ constexpr unsigned IDD_MYABOUT = 131;
 
 // Other resources.
 constexpr unsigned IDS_ABOUTBOX = 101;
+constexpr unsigned IDS_MAX_TIME = 140;
+constexpr unsigned IDS_MAX_TIME_TOO_SHORT = 141;
+constexpr unsigned IDS_REPORT_HEADING = 142;  // the report's column heading, as the window shows it
+constexpr unsigned IDS_COPYRIGHT = 143;
+constexpr unsigned IDS_RIGHTS_RESERVED = 144;
 constexpr unsigned IDR_MAINFRAME = 128;  // the program icon
 constexpr unsigned IDB_BANNER = 135;
 constexpr unsigned IDR_MAINMENU = 136;

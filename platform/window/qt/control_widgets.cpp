@@ -109,8 +109,8 @@ class MultiLineEnterFilter : public QObject {
     }
 };
 
-QWidget* NewMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
-    auto* edit = new QPlainTextEdit(ToolkitText(control.text), parent);
+QWidget* NewMultiLineEdit(const ControlTemplate& control, const QString& text, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(text, parent);
     edit->setReadOnly(control.style.readOnly);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(control.style.hScroll || control.style.autoHScroll
@@ -127,8 +127,9 @@ QWidget* NewMultiLineEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
-QWidget* NewControlWidget(const ControlTemplate& control, QWidget* parent) {
-    QString text = ToolkitText(control.text);
+QWidget* NewControlWidget(const ControlTemplate& control, const std::string& dialogName,
+                          QWidget* parent) {
+    QString text = TranslatedText(dialogName, control.text);
     switch (control.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
@@ -140,7 +141,7 @@ QWidget* NewControlWidget(const ControlTemplate& control, QWidget* parent) {
             return new QCheckBox(text, parent);
         case ControlKind::Edit:
             if (control.style.multiLine) {
-                return NewMultiLineEdit(control, parent);
+                return NewMultiLineEdit(control, text, parent);
             } else {
                 auto* edit = new QLineEdit(text, parent);
                 edit->setReadOnly(control.style.readOnly);
@@ -211,15 +212,19 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     if (image_.isNull()) {
         return;
     }
-    QImage shown = image_;
-    shown.setDevicePixelRatio(devicePixelRatioF());
-    QSizeF size = shown.deviceIndependentSize();
+    // The picture's size is its pixels' at its own ratio, whatever the screen's: where the two
+    // differ it is scaled, smoothly.
+    const QSizeF size = image_.deviceIndependentSize();
     QPainter painter(this);
-    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+        image_);
 }
 
-QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client) {
-    QWidget* widget = NewControlWidget(control, client);
+QWidget* CreateControlWidget(const ControlTemplate& control, const std::string& dialogName,
+                             QWidget* client) {
+    QWidget* widget = NewControlWidget(control, dialogName, client);
     widget->setObjectName(QString::fromStdString(control.name));
     widget->setGeometry(DialogRect(control.x, control.y, control.width, control.height));
     bool focusable = control.kind != ControlKind::LeftText &&
@@ -250,9 +255,9 @@ QMenuBar* CreateMenuBar(int menuId, const DialogSender& send, QWidget* parent) {
     auto* bar = new QMenuBar(parent);
     bar->setFont(parent->font());  // the dialog's: one font fewer to load than the theme's
     for (const auto& popup : menu->popups) {
-        QMenu* drop = bar->addMenu(ToolkitText(popup.text));
+        QMenu* drop = bar->addMenu(TranslatedText(kResourceTableContext, popup.text));
         for (const auto& item : popup.items) {
-            QAction* action = drop->addAction(ToolkitText(item.text));
+            QAction* action = drop->addAction(TranslatedText(kResourceTableContext, item.text));
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, [action, send, item] {

@@ -58,7 +58,7 @@ class ClientWidget : public QWidget {
     std::function<void(QPainter& painter)> paint_;
 };
 
-// Push button that shows a bitmap centred at the bitmap's own pixel size.
+// Push button that shows a bitmap centred, at the size its pixels and device pixel ratio give.
 class PictureButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -71,8 +71,10 @@ class PictureButton : public QPushButton {
     QImage image_;
 };
 
-// The widget of a template's control, named after its id, placed and styled as the template says.
-QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* client);
+// The widget of a template's control, named after its id, placed and styled as the template says,
+// its text in the user's language (the dialog template's name is the translations' context).
+QWidget* CreateControlWidget(const ControlTemplate& control, const std::string& dialogName,
+                             QWidget* client);
 
 // Calls notify with BN_CLICKED or EN_CHANGE when the user clicks the button or changes the edit's
 // text.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "dialog_units.h"
 #include "resources.h"
@@ -37,12 +38,14 @@ DialogState::DialogState(const DialogTemplate& layout, DialogSender send)
       send_(std::move(send)) {
     QWidget* widget = Widget();
     widget->setObjectName(QString::fromStdString(layout.name));
-    widget->setWindowTitle(ToolkitText(layout.caption));
+    widget->setWindowTitle(TranslatedText(layout.name, layout.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (layout.sysMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         systemMenu_ = std::make_unique<CMenu>();
-        systemMenu_->AppendMenuA(MF_STRING, SC_CLOSE, "&Close");
+        systemMenu_->AppendMenuA(
+            MF_STRING, SC_CLOSE,
+            ProgramText(QCoreApplication::translate("DialogState", "&Close")).c_str());
     }
     widget->setWindowFlags(flags);
     widget->setFont(TemplateFont(layout));
@@ -78,6 +81,13 @@ void DialogState::Place(const DialogTemplate& layout, const WindowState* owner) 
         }
     }
     widget->move(origin);
+}
+
+void DialogState::SetOwner(const WindowState& owner) {
+    QWidget* top = owner.Widget()->window();
+    top->winId();  // the native windows, which carry the link
+    Widget()->winId();
+    Widget()->windowHandle()->setTransientParent(top->windowHandle());
 }
 
 void DialogState::Dismiss(int result) {

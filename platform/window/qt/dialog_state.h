@@ -24,6 +24,9 @@ class DialogState : public WindowState {
     // Sizes the window to its contents and moves it: centred on the screen, or at the template's
     // place in the owner's client area (on the screen without an owner).
     void Place(const DialogTemplate& layout, const WindowState* owner);
+    // Makes the window the owner's: the desktop keeps it above the owner's top-level window and
+    // treats it as that window's dialog (transient for it; its parent, under Wayland).
+    void SetOwner(const WindowState& owner);
 
     QWidget* Client() const { return client_; }
     // Null when the template asks for none.

@@ -1,6 +1,7 @@
-// Loading the embedded resources, and the icon and string calls that read them. A script that
-// does not parse is left out, with its file, line and reason on stderr: every window or resource
-// it held is then missing, as it would be from a program built without it.
+// Loading the embedded resources, and the icon and string calls that read them, the strings in the
+// user's language. A script that does not parse is left out, with its file, line and reason on
+// stderr: every window or resource it held is then missing, as it would be from a program built
+// without it.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "icon_file.h"
+#include "text_bytes.h"
 #include "window_objects.h"
 
 namespace {
@@ -111,13 +113,35 @@ HICON LoadIconW(HINSTANCE, const wchar_t* resource) {
     return icon.get();
 }
 
-int LoadStringA(HINSTANCE, UINT id, char* buffer, int bufferSize) {
+namespace {
+
+// The string resource of that id in the user's language; nothing when there is none.
+std::optional<std::string> StringResource(UINT id) {
     const ResourceEntry* entry = FindEntry(LoadedResources().table.strings, int(id));
-    if (entry == nullptr || bufferSize <= 0) {
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return ProgramText(TranslatedText(kResourceTableContext, entry->value));
+}
+
+}  // namespace
+
+int LoadStringA(HINSTANCE, UINT id, char* buffer, int bufferSize) {
+    const std::optional<std::string> text = StringResource(id);
+    if (!text || bufferSize <= 0) {
         return 0;
     }
-    size_t length = std::min(entry->value.size(), size_t(bufferSize - 1));
-    std::memcpy(buffer, entry->value.data(), length);
+    size_t length = std::min(text->size(), size_t(bufferSize - 1));
+    std::memcpy(buffer, text->data(), length);
     buffer[length] = '\0';
     return int(length);
+}
+
+void AfxFormatString1(std::string& text, UINT id, const char* argument) {
+    text = StringResource(id).value_or(std::string());
+    const std::string value = argument;
+    for (size_t at = text.find("%1"); at != std::string::npos;
+         at = text.find("%1", at + value.size())) {
+        text.replace(at, 2, value);
+    }
 }

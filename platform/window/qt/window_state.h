@@ -23,10 +23,10 @@ class WindowState {
 
     QWidget* Widget() const { return widget_; }
 
-    // Shown, raised and active.
+    // Shown, raised and, where the program may activate windows, active.
     void Show();
-    // Takes the focus, activating its top-level window; does nothing while that window takes no
-    // input.
+    // Takes the focus, activating its top-level window where the program may activate windows;
+    // does nothing while that window takes no input.
     void Focus();
     // Starts the timer of that id, which calls tick at every period. A timer of the same id is
     // replaced: its next tick comes one new period from now, and it keeps its first tick call.

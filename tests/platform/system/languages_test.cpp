@@ -5,41 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "locale_environment.h"
+
 namespace {
-
-constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
-// Sets the four variables for one case (nullptr: unset), and puts the test's own back after it.
-class LocaleEnvironment {
-  public:
-    explicit LocaleEnvironment(const std::vector<const char*>& values) {
-        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
-            const char* before = std::getenv(kVariables[i]);
-            saved_.push_back(before ? std::optional<std::string>(before) : std::nullopt);
-            Set(kVariables[i], values[i]);
-        }
-    }
-    ~LocaleEnvironment() {
-        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
-            Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-        }
-    }
-
-  private:
-    static void Set(const char* name, const char* value) {
-        if (value == nullptr) {
-            unsetenv(name);
-        } else {
-            setenv(name, value, 1);
-        }
-    }
-    std::vector<std::optional<std::string>> saved_;
-};
 
 TEST(WantedLanguages, FollowTheLocaleVariablesInTheirOrder) {
     using Languages = std::vector<std::string>;

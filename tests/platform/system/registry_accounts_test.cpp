@@ -1,7 +1,7 @@
 // Tests of the account's hive where root and another account meet: root saving into a folder that
-// account may write, root saving into that account's hive and the account into root's, and no save
-// reaching the machine hive through the account's hive. They need root and a second account, made
-// for them and removed after; without root they are skipped.
+// account may write, root saving into that account's hive or making it, the account saving into
+// root's, and no save reaching the machine hive through the account's hive. They need root and a
+// second account, made for them and removed after; without root they are skipped.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
@@ -130,6 +130,32 @@ TEST(RegistryAccounts, ReplacedHiveKeepsItsOwnerAndGroupOrStaysAsItWas) {
         EXPECT_EQ(temp.Read(), before);
         EXPECT_EQ(LinkStatus(temp.Path()).st_uid, 0u);
     }
+}
+
+// Where root makes the account's first hive, and the folder that holds it, in that account's
+// folder (a first start under sudo -E), they belong to the account, which goes on saving.
+TEST(RegistryAccounts, HiveAndFolderRootMakesInAnAccountsFolderAreTheAccounts) {
+    TestAccount account;
+    if (!account.Made()) {
+        GTEST_SKIP() << "needs root, to make a second account";
+    }
+    TempHive temp;
+    fs::remove(temp.Folder());
+    fs::permissions(temp.root, fs::perms(0755));
+    ASSERT_EQ(chown(temp.root.c_str(), account.uid, account.gid), 0);
+    temp.WriteMachine(HiveWithSettingsKey(""));
+
+    EXPECT_TRUE(SucceedsInAChild([] { return SetNAndClose(7) == ERROR_SUCCESS; }));
+    for (const fs::path& made : {temp.Folder(), temp.Path()}) {
+        SCOPED_TRACE(made);
+        const struct stat status = LinkStatus(made);
+        EXPECT_EQ(status.st_uid, account.uid);
+        EXPECT_EQ(status.st_gid, account.gid);
+    }
+    EXPECT_EQ(StoredNumber(temp.Path(), "n"), 7);
+    EXPECT_TRUE(SucceedsInAChild(
+        [&account] { return account.Become() && SetNAndClose(8) == ERROR_SUCCESS; }));
+    EXPECT_EQ(StoredNumber(temp.Path(), "n"), 8);
 }
 
 // Root's save never reaches the machine hive through the account's hive: not through a link to

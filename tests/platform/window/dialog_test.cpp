@@ -18,10 +18,12 @@
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "application.h"
 #include "res/resource.h"
 #include "window_test_support.h"
 
@@ -331,6 +333,41 @@ TEST(DisabledDialog, TakesNoDroppedOrInputMethodTextAndNoShortcutsUntilEnabledAg
     QTest::keyClick(line, Qt::Key_F5);
     EXPECT_EQ(probe.changes, (Texts{"b", "c"}));
     EXPECT_EQ(shortcuts, 1);
+}
+
+// The native window of the dialog built from that template, made if need be.
+QWindow* NativeWindow(const char* templateName) {
+    QWidget* dialog = DialogWidget(templateName);
+    dialog->winId();
+    return dialog->windowHandle();
+}
+
+// The desktop keeps a dialog above the window it belongs to, which it knows as the dialog's
+// transient parent: the parent given, else the application's main window.
+TEST(DialogOwner, IsTheParentElseTheMainWindowAndTheMainWindowHasNone) {
+    struct MainWindow : ProbeDialog {
+        MainWindow() { AfxGetApp()->m_pMainWnd = this; }
+        ~MainWindow() override { AfxGetApp()->m_pMainWnd = nullptr; }
+    } main;
+    ASSERT_TRUE(main.Create(IDD_PROBE));
+    CDialog parent(IDD_WITH_MENU);
+    ASSERT_TRUE(parent.Create(IDD_WITH_MENU));
+    CDialog withParent(IDD_PICTURE, &parent);
+    ASSERT_TRUE(withParent.Create(IDD_PICTURE, &parent));
+    QWindow* mainWindow = NativeWindow("IDD_PROBE");
+    EXPECT_EQ(mainWindow->transientParent(), nullptr);
+    EXPECT_EQ(NativeWindow("IDD_WITH_MENU")->transientParent(), mainWindow);
+    EXPECT_EQ(NativeWindow("IDD_PICTURE")->transientParent(), NativeWindow("IDD_WITH_MENU"));
+    withParent.DestroyWindow();
+
+    CDialog modal(IDD_PICTURE);
+    const QWindow* modalOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        modalOwner = NativeWindow("IDD_PICTURE")->transientParent();
+        modal.EndDialog(IDOK);
+    });
+    modal.DoModal();
+    EXPECT_EQ(modalOwner, mainWindow);
 }
 
 TEST(ModalRun, DisablesTheOwnerAndGivesItsStateBackOnReturn) {

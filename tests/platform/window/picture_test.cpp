@@ -1,11 +1,12 @@
 // Tests of pictures loaded from BMP files and shown on a picture button: every depth, both run
-// length codings, and the files that give no picture.
+// length codings, the files that give no picture, and the pictures for denser screens.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "bmp_file.h"
 #include "dialog.h"
 #include "res/resource.h"
+#include "window_objects.h"
 #include "window_test_support.h"
 
 namespace {
@@ -305,6 +307,50 @@ TEST(Pictures, PictureDeclaredLargerThanTwiceThePictureButtonGivesNoPicture) {
             LoadPicture(folder.Write("large.bmp", EndCodeOnlyRle8Bmp(c.width, c.height)));
         EXPECT_EQ(picture != nullptr, c.loads);
         shown.SetPicture(picture);  // the button owns it
+    }
+}
+
+// On a screen of twice the density (the tests run again at a scale of 2) a picture's file named
+// with "@2x" before its extension takes its place when it loads, and shows at the screen's own
+// pixels; at a scale of 1, and when the @2x file gives no picture, the file itself serves.
+TEST(DensePictures, TheDoubleSizeFileServesWhereTheScreenIsDenser) {
+    const bool dense = qGuiApp->devicePixelRatio() > 1;
+    const Bmp picture = UncompressedBmp(6, 4, 24, 0);
+    const Bmp doubled = UncompressedBmp(12, 8, 8, 64);
+    const struct {
+        const char* name;
+        const char* file;
+        const char* doubleFile;
+        std::string doubleBytes;  // none: no such file
+        bool doubleServes;
+    } cases[] = {
+        {"a whole @2x file", "a.bmp", "a@2x.bmp", doubled.bytes, true},
+        {"a name without extension", "a", "a@2x", doubled.bytes, true},
+        {"a dot in the folder's name only", "my.folder/a", "my.folder/a@2x", doubled.bytes, true},
+        {"no @2x file", "a.bmp", "a@2x.bmp", "", false},
+        {"an @2x file cut short", "a.bmp", "a@2x.bmp",
+         doubled.bytes.substr(0, doubled.bytes.size() - 5), false},
+        {"an @2x file too large", "a.bmp", "a@2x.bmp", EndCodeOnlyRle8Bmp(1113, 880), false},
+    };
+    PictureDialog shown;
+    ASSERT_NE(shown.button, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::create_directory(folder.path / "my.folder");
+        const std::string path = folder.Write(c.file, picture.bytes);
+        if (!c.doubleBytes.empty()) {
+            folder.Write(c.doubleFile, c.doubleBytes);
+        }
+        const bool doubleServes = dense && c.doubleServes;
+        auto* loaded = static_cast<BitmapObject*>(LoadPicture(path));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->image.size(), doubleServes ? QSize(12, 8) : QSize(6, 4));
+        EXPECT_EQ(loaded->image.devicePixelRatio(), doubleServes ? 2 : 1);
+        shown.SetPicture(loaded);
+        if (c.doubleServes || !dense) {
+            EXPECT_TRUE(shown.Shows(doubleServes ? doubled.pixels : picture.pixels));
+        }
     }
 }
 

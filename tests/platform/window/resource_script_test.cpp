@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_bytes.h"
@@ -253,7 +254,7 @@ TEST(ProgramTemplates, SetupCreatesItsControlsInTabOrderWithTheirLayout) {
     }
 }
 
-TEST(ProgramTemplates, ResourceTableHoldsIconBannerAboutStringAndHelpMenu) {
+TEST(ProgramTemplates, ResourceTableHoldsIconBannerStringsAndHelpMenu) {
     ScriptResult<ResourceTable> parsed =
         ParseResourceTable(ReadProgramResource("resources.txt"), "resources.txt", ProgramNames());
     ASSERT_TRUE(parsed.content.has_value()) << parsed.error;
@@ -262,9 +263,19 @@ TEST(ProgramTemplates, ResourceTableHoldsIconBannerAboutStringAndHelpMenu) {
     EXPECT_EQ(table.icons[0].id, IDR_MAINFRAME);
     ASSERT_EQ(table.bitmaps.size(), 1u);
     EXPECT_EQ(table.bitmaps[0].id, IDB_BANNER);
-    ASSERT_EQ(table.strings.size(), 1u);
-    EXPECT_EQ(table.strings[0].id, IDS_ABOUTBOX);
-    EXPECT_EQ(table.strings[0].value, "&About dudevar...");
+    const std::vector<std::pair<unsigned, std::string>> strings = {
+        {IDS_ABOUTBOX, "&About dudevar..."},
+        {IDS_MAX_TIME, "Max Time"},
+        {IDS_MAX_TIME_TOO_SHORT, "Max Time must be at least %1."},
+        {IDS_REPORT_HEADING, "Letter\t\tCorrect\t\tWrong\t\tPercent Correct"},
+        {IDS_COPYRIGHT, "Copyright (C) 2026 dudevar team"},
+        {IDS_RIGHTS_RESERVED, "All rights reserved."},
+    };
+    ASSERT_EQ(table.strings.size(), strings.size());
+    for (size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(table.strings[i].id, int(strings[i].first));
+        EXPECT_EQ(table.strings[i].value, strings[i].second);
+    }
     ASSERT_EQ(table.menus.size(), 1u);
     const MenuTemplate& menu = table.menus[0];
     EXPECT_EQ(menu.id, IDR_MAINMENU);
@@ -326,7 +337,7 @@ TEST(DialogScript, TakesCommentsBlankLinesCrLfTabsAndEscapedQuotes) {
         "# a comment\r\n"
         "dialog IDD_T 3 4 100 50\r\n"
         "\r\n"
-        "caption \"Say \\\"hi\\\" \\\\ bye\"\r\n"
+        "caption \"Say \\\"hi\\\" \\\\ bye\\tnow\"\r\n"
         "\tstyle popup caption modalframe appwindow\r\n"
         "font 9 \"Any Face\"\r\n"
         "control IDC_STATIC ltext \"\" 1 2 3 4 group noprefix\r\n"
@@ -337,7 +348,7 @@ TEST(DialogScript, TakesCommentsBlankLinesCrLfTabsAndEscapedQuotes) {
     EXPECT_EQ(dialog.name, "IDD_T");
     EXPECT_EQ(dialog.x, 3);
     EXPECT_EQ(dialog.y, 4);
-    EXPECT_EQ(dialog.caption, "Say \"hi\" \\ bye");
+    EXPECT_EQ(dialog.caption, "Say \"hi\" \\ bye\tnow");
     EXPECT_EQ(dialog.fontPoints, 9);
     EXPECT_FALSE(dialog.visible);
     ASSERT_EQ(dialog.controls.size(), 2u);
