@@ -1,26 +1,27 @@
-// The class link's thread: the classes found and read once at start and cached, the blocks
-// delivered from their outboxes; and the UI thread's side, which takes what the thread has and
-// waits for it only where the server has shown it answers.
+// The class link's helper process: the classes found and read once at start and cached, the blocks
+// delivered from their outboxes; and the drill's side, which takes what the helper has sent and
+// waits for it only where the server has shown it answers. A process, not a thread: a call held
+// up in the kernel by a hung file server (FUSE, NFS) cannot be interrupted, and a thread stuck in
+// one would keep the drill from ending; a process of its own ends when it can, on its own.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_link.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <variant>
 
@@ -39,34 +40,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the settings load waits for the thread: for the folder of classes to answer on a first
+// How long the settings load waits for the helper: for the folder of classes to answer on a first
 // start (nothing read before), and for the rest of the read once it has answered.
 constexpr std::chrono::milliseconds kFirstAnswerWait{50};
 constexpr std::chrono::milliseconds kReadWait{500};
+
+// The helper's lines to the drill: kAnswered once the folder of classes has been listed (or has
+// failed), then the snapshot's lines and kDone, or kFailed where the read did not work. Every
+// line ends in '\n', so a last line is found after one.
+constexpr std::string_view kAnswered = "answered\n";
+constexpr std::string_view kDone = "done\n";
+constexpr std::string_view kFailed = "failed\n";
 
 struct ClassSnapshot {
     std::vector<std::string> classes;  // full paths, in the order of their names
     ClassValues values;
 };
 
-// What the thread and the UI thread share; the thread keeps it alive as long as it runs, also
-// when the program ends around it.
+// The drill's side of the link: what it knows of the helper's answer.
 struct LinkState {
-    std::string root;        // CLASS_ROOT, "~/" resolved
     std::string cachePath;   // the snapshot last read
     std::string outboxRoot;  // one outbox folder per class below it
     Clock::time_point started;
+    int socket = -1;  // to the helper: its lines come in, a byte per post goes out
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool rootAnswered = false;  // the folder of classes has been listed, or has failed
-    bool readDone = false;
+    std::string received;  // the helper's lines so far
+    bool rootAnswered = false;
+    bool readDone = false;               // the helper's answer is complete, or it has gone
     std::optional<ClassSnapshot> fresh;  // the read's result, when it worked
-    unsigned postsAsked = 0;             // PostToClasses calls so far
 };
 
-std::shared_ptr<LinkState> classLink;
-std::vector<std::string> classesInEffect;  // the UI thread's, from TakeClassValues
+std::optional<LinkState> classLink;
+std::vector<std::string> classesInEffect;  // from TakeClassValues
 
 std::string FullKeyPath() {
     return std::string("HKEY_LOCAL_MACHINE\\") + kSettingsKeyPath;
@@ -116,13 +121,8 @@ std::string CacheText(const ClassSnapshot& snapshot) {
     return text;
 }
 
-std::optional<ClassSnapshot> ReadCache(const std::string& path) {
-    const std::optional<std::string> text = path.empty() ? std::nullopt : ReadFileBytes(path);
-    if (!text) {
-        return std::nullopt;
-    }
+std::optional<ClassSnapshot> ParseSnapshot(std::string_view rest) {
     ClassSnapshot snapshot;
-    std::string_view rest = *text;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -143,6 +143,11 @@ std::optional<ClassSnapshot> ReadCache(const std::string& path) {
         }
     }
     return snapshot;
+}
+
+std::optional<ClassSnapshot> ReadCache(const std::string& path) {
+    const std::optional<std::string> text = ReadFileBytes(path);
+    return text ? ParseSnapshot(*text) : std::nullopt;
 }
 
 // Replaces the cache file by one written beside it. Not flushed to disk: a cache lost with the
@@ -226,10 +231,10 @@ std::string HostName() {
     return gethostname(name, sizeof name - 1) == 0 ? name : "";
 }
 
-void Deliver(const LinkState& state, const std::vector<std::string>& classes,
+void Deliver(const std::string& outboxRoot, const std::vector<std::string>& classes,
              const std::string& reportName) {
     for (const std::string& klass : classes) {
-        const std::string outbox = OutboxFolder(state.outboxRoot, klass);
+        const std::string outbox = OutboxFolder(outboxRoot, klass);
         if (std::optional<ClassFolder> folder = ClassFolder::Open(klass);
             folder && std::filesystem::is_directory(outbox)) {
             ClassOutbox(outbox).Deliver(*folder, reportName);
@@ -237,91 +242,152 @@ void Deliver(const LinkState& state, const std::vector<std::string>& classes,
     }
 }
 
-// The thread: the read, the cache, then a delivery at start and after each post.
-void RunLink(std::shared_ptr<LinkState> state) {
+void Send(int socket, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent <= 0) {
+            return;  // the drill has ended
+        }
+        text.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+// The helper: the read, the cache, the answer to the drill, then a delivery at start and after
+// each post, until the drill has ended.
+[[noreturn]] void RunHelper(int socket, const std::string& root, const std::string& cachePath,
+                            const std::string& outboxRoot) {
     const std::string login = Login();
     const std::string host = HostName();
     const bool named = IsPlainName(login) && IsPlainName(host);
     std::optional<std::vector<std::string>> names =
-        named ? MemberClasses(state->root, ProcessGroups()) : std::nullopt;
-    {
-        std::lock_guard lock(state->mutex);
-        state->rootAnswered = true;
-    }
-    state->changed.notify_all();
-    std::optional<ClassSnapshot> fresh =
-        names ? ReadClasses(state->root, *names, login) : std::nullopt;
-    // Cached before the settings load is told: a program that ends at once has kept it too.
-    const std::optional<ClassSnapshot> cached = ReadCache(state->cachePath);
+        named ? MemberClasses(root, ProcessGroups()) : std::nullopt;
+    Send(socket, kAnswered);
+    std::optional<ClassSnapshot> fresh = names ? ReadClasses(root, *names, login) : std::nullopt;
+    // Cached before the drill is told: a drill that ends at once has kept it too.
+    const std::optional<ClassSnapshot> cached = ReadCache(cachePath);
     if (fresh && (cached ? CacheText(*cached) != CacheText(*fresh) : !fresh->classes.empty())) {
-        WriteCache(state->cachePath, CacheText(*fresh));
+        WriteCache(cachePath, CacheText(*fresh));
     }
-    {
-        std::lock_guard lock(state->mutex);
-        state->readDone = true;
-        state->fresh = fresh;
-    }
-    state->changed.notify_all();
+    Send(socket, fresh ? CacheText(*fresh) + std::string(kDone) : std::string(kFailed));
     if (!named) {
-        return;
+        _exit(0);
     }
     const std::vector<std::string> classes = fresh    ? fresh->classes
                                              : cached ? cached->classes
                                                       : std::vector<std::string>{};
     const std::string reportName = ReportFileName(login, host);
-    unsigned delivered = 0;
     for (;;) {
-        Deliver(*state, classes, reportName);
-        std::unique_lock lock(state->mutex);
-        state->changed.wait(lock, [&] { return state->postsAsked != delivered; });
-        delivered = state->postsAsked;
+        Deliver(outboxRoot, classes, reportName);
+        char posts[64];
+        ssize_t count = 0;
+        while ((count = recv(socket, posts, sizeof posts, 0)) < 0 && errno == EINTR) {
+        }
+        if (count <= 0) {
+            _exit(0);  // the drill has ended, and every block it posted has been tried
+        }
+    }
+}
+
+// Takes in what the helper has sent, waiting for it until the deadline at most, and stops there
+// once done() holds. An ended helper ends the read.
+template <typename Done>
+void Receive(Clock::time_point deadline, Done done) {
+    LinkState& link = *classLink;
+    while (!link.readDone && !done()) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd ready{link.socket, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
+        if (polled < 0 && errno == EINTR) {
+            continue;
+        }
+        if (polled <= 0) {
+            return;
+        }
+        char buffer[4096];
+        const ssize_t count = recv(link.socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (count <= 0) {
+            link.readDone = true;
+            return;
+        }
+        link.received.append(buffer, static_cast<std::size_t>(count));
+        link.rootAnswered = link.received.starts_with(kAnswered);
+        const auto endsWithLine = [&](std::string_view line) {
+            return link.received.size() > line.size() && link.received.ends_with(line) &&
+                   link.received[link.received.size() - line.size() - 1] == '\n';
+        };
+        if (endsWithLine(kDone)) {
+            link.readDone = true;
+            link.fresh =
+                ParseSnapshot(std::string_view(link.received)
+                                  .substr(kAnswered.size(),
+                                          link.received.size() - kAnswered.size() - kDone.size()));
+        } else if (endsWithLine(kFailed)) {
+            link.readDone = true;
+        }
     }
 }
 
 }  // namespace
 
 void StartClassLink() {
-    if (classLink != nullptr) {
+    if (classLink) {
         return;
     }
     std::string root = ReadClassRoot();
     const std::string cacheFolder = UserCacheFolder();
     const std::string dataFolder = UserDataFolder();
-    if (root.empty() || cacheFolder.empty() || dataFolder.empty()) {
+    int ends[2];
+    if (root.empty() || cacheFolder.empty() || dataFolder.empty() ||
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         return;
     }
-    classLink = std::make_shared<LinkState>();
-    classLink->root = std::move(root);
+    classLink.emplace();
     classLink->cachePath = cacheFolder + "/classes.txt";
     classLink->outboxRoot = dataFolder + "/classes";
     classLink->started = Clock::now();
-    // Never joined: a thread held up by a hung file server must not hold up the program, not even
-    // its end.
-    std::thread(RunLink, classLink).detach();
+    classLink->socket = ends[0];
+    // The helper is a child of a child that ends at once, so that it is nobody's to wait for.
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (fork() == 0) {
+            RunHelper(ends[1], root, classLink->cachePath, classLink->outboxRoot);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    if (child < 0) {
+        close(ends[0]);
+        classLink.reset();
+        return;
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 ClassValues TakeClassValues() {
-    if (classLink == nullptr) {
+    if (!classLink) {
         return {};
     }
-    bool freshTaken = false;
-    {
-        std::lock_guard lock(classLink->mutex);
-        freshTaken = classLink->readDone && classLink->fresh;
-    }
+    LinkState& link = *classLink;
+    Receive(Clock::now(), [] { return false; });
     // Local, and read only where it may serve.
     const std::optional<ClassSnapshot> cached =
-        freshTaken ? std::nullopt : ReadCache(classLink->cachePath);
-    std::unique_lock lock(classLink->mutex);
+        link.readDone && link.fresh ? std::nullopt : ReadCache(link.cachePath);
     if (!cached) {
-        classLink->changed.wait_until(lock, classLink->started + kFirstAnswerWait,
-                                      [] { return classLink->rootAnswered; });
+        Receive(link.started + kFirstAnswerWait, [&] { return link.rootAnswered; });
     }
-    if (classLink->rootAnswered) {
-        classLink->changed.wait_for(lock, kReadWait, [] { return classLink->readDone; });
+    if (link.rootAnswered) {
+        Receive(Clock::now() + kReadWait, [] { return false; });
     }
-    const std::optional<ClassSnapshot>& taken =
-        classLink->readDone && classLink->fresh ? classLink->fresh : cached;
+    const std::optional<ClassSnapshot>& taken = link.readDone && link.fresh ? link.fresh : cached;
     if (!taken) {
         return {};
     }
@@ -330,25 +396,21 @@ ClassValues TakeClassValues() {
 }
 
 void PostToClasses(std::string_view block) {
-    if (classLink == nullptr) {
+    if (!classLink) {
         return;
     }
-    std::vector<std::string> classes = classesInEffect;
-    {
-        std::lock_guard lock(classLink->mutex);
-        if (classLink->fresh) {
-            classes = classLink->fresh->classes;  // what the thread found, also after a late answer
-        }
-    }
+    Receive(Clock::now(), [] { return false; });
+    // What the helper found, also after a late answer.
+    const std::vector<std::string>& classes =
+        classLink->fresh ? classLink->fresh->classes : classesInEffect;
     if (classes.empty()) {
         return;
     }
     for (const std::string& klass : classes) {
         ClassOutbox(OutboxFolder(classLink->outboxRoot, klass)).Post(block);
     }
-    {
-        std::lock_guard lock(classLink->mutex);
-        ++classLink->postsAsked;
+    // A byte the helper cannot take now (a full buffer while the server hangs) is not needed:
+    // its next delivery takes every block waiting.
+    while (send(classLink->socket, "p", 1, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
-    classLink->changed.notify_all();
 }

@@ -163,7 +163,7 @@ void RuzarodaDiv::ClearAnswer() {
 }
 
 // The ending: the report window, the report itself (its block also kept for the classes, whose
-// folders are written by the class link's thread), then no more input here.
+// folders are written by the class link's helper process), then no more input here.
 void RuzarodaDiv::TimeUp() {
     OpenReport();
     const std::time_t now = std::time(nullptr);

@@ -156,11 +156,14 @@ TEST_F(ClassOutboxTest, DeliveriesKilledAtRandomMomentsLoseAndDoubleNothing) {
             _exit(Deliver() == Delivery::kDone ? 0 : 1);
         }
         close(pipeEnds[1]);
+        // Every other round is killed during its delivery, whatever the machine's load; the
+        // others at any moment, the post too.
+        char said = 0;
+        const bool waited = round % 2 == 0 && read(pipeEnds[0], &said, 1) == 1;
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        char said = 0;
-        if (read(pipeEnds[0], &said, 1) == 1) {
+        if (waited || read(pipeEnds[0], &said, 1) == 1) {
             posted.insert(round);
         }
         close(pipeEnds[0]);
@@ -180,8 +183,7 @@ TEST_F(ClassOutboxTest, DeliveriesKilledAtRandomMomentsLoseAndDoubleNothing) {
         last = number;
     }
     EXPECT_TRUE(std::includes(delivered.begin(), delivered.end(), posted.begin(), posted.end()));
-    EXPECT_GT(posted.size(), 10u);
-    EXPECT_LT(posted.size(), 100u);
+    EXPECT_GE(posted.size(), 50u);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Starts the class link and loads the settings as the drill's start does, with the machine hive
 // named as the first argument and 100 ms in between in place of the toolkit's start (ample for a
 // local class folder); prints each number "NAME=value", a '*' after those a class sets,
-// and the number of the process's threads. With "save" second, stores every value as 7 after.
+// the number of the process's threads and of the helper processes it started (the probe takes in
+// the orphans of its children to count them). With "save" second, stores every value as 7 after.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "class_link.h"
@@ -23,6 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     UseMachineHive(argv[1]);
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     StartClassLink();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     BuildLetterTable();
@@ -42,6 +48,10 @@ int main(int argc, char** argv) {
     const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                        std::filesystem::directory_iterator());
     std::printf("threads=%d\n", static_cast<int>(threads));
+    std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+    std::printf("helpers=%d\n",
+                static_cast<int>(std::distance(std::istream_iterator<std::string>(children),
+                                               std::istream_iterator<std::string>())));
     if (argc > 2 && std::strcmp(argv[2], "save") == 0) {
         settings.pictureOn = settings.soundOn = settings.useTimer = settings.maxTimer = 7;
         for (LetterEntry& entry : letterTable.entries) {

@@ -120,6 +120,9 @@ TEST_F(ClassSettings, TheChildsFileThenTheClassesTakePrecedenceInTheSettingsOnly
     fs::create_directories(Root() / ".hidden");
 
     std::map<std::string, std::string> loaded = Probe();
+    // The classes are read by a helper process, and no thread of the drill's waits on them.
+    EXPECT_EQ(loaded["threads"], "1");
+    EXPECT_EQ(loaded["helpers"], "1");
     // Each from the first source that holds it: a1's child file, b2's child file, a1's settings,
     // b2's settings; c3 is another group's class; F and as are the account's own.
     const std::map<std::string, std::string> expected = {
@@ -184,12 +187,14 @@ TEST_F(ClassSettings, TheValuesReadLastServeWhileTheClassFolderCannotBeRead) {
     EXPECT_EQ(Probe()["B"], "1");
 }
 
-TEST_F(ClassSettings, OutsideAClassNoThreadStartsAndNothingIsWritten) {
+TEST_F(ClassSettings, OutsideAClassNothingStartsAndNothingIsWritten) {
     for (const char* machineHive :
          {"", "\"CLASS_ROOT\"=\"\"\r\n", "\"CLASS_ROOT\"=dword:00000001\r\n"}) {
         SCOPED_TRACE(machineHive);
         std::ofstream(MachineHive(), std::ios::binary) << HiveWithSettingsKey(machineHive);
-        EXPECT_EQ(Probe()["threads"], "1");
+        std::map<std::string, std::string> loaded = Probe();
+        EXPECT_EQ(loaded["threads"], "1");
+        EXPECT_EQ(loaded["helpers"], "0");
         EXPECT_FALSE(fs::exists(Home() / ".cache"));
         EXPECT_FALSE(fs::exists(Home() / ".local"));
     }
