@@ -140,7 +140,11 @@ void ShowClassSetValues(Setup& window) {
     window.GetDlgItem(IDC_SOUND_BOX)->EnableWindow(!byClass.sound);
     window.GetDlgItem(IDC_USE_TIMER)->EnableWindow(!byClass.useTimer);
     window.GetDlgItem(IDC_MAX_TIME)->EnableWindow(!byClass.maxTimer);
-    window.GetDlgItem(IDC_CLASS_NOTE)->ShowWindow(SW_SHOW);
+    char note[200] = "";
+    LoadStringA(AfxGetInstanceHandle(), IDS_CLASS_NOTE, note, sizeof note);
+    CWnd* line = window.GetDlgItem(IDC_CLASS_NOTE);
+    line->SetWindowText(note);
+    line->ShowWindow(SW_SHOW);
 }
 
 }  // namespace
