@@ -1,5 +1,5 @@
 # Sourced by the benchmark scripts: the Release build with benchmarks, a scratch folder and a
-# private X server, both gone at exit.
+# private X server, both gone at exit, and a silent right-answer sound.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -43,4 +43,19 @@ start_xvfb() {
         exit 1
     fi
     export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# silence_right_answer APP_BIN: a right answer waits for "correct.wav" to end; one silent sample
+# in the same format leaves the sound's length out of the answer figures.
+silence_right_answer() {
+    python3 - "$1/correct.wav" <<'EOF'
+import sys
+import wave
+
+with wave.open(sys.argv[1]) as sound:
+    params = sound.getparams()
+with wave.open(sys.argv[1], "wb") as sound:
+    sound.setparams(params)
+    sound.writeframes(bytes(params.sampwidth * params.nchannels))
+EOF
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-// Closes fd, keeping the errno of the failure before it.
-void CloseKeepingErrno(int fd) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-}
-
 // Splits relative at its last '/': the folder part (empty for a name alone) and the name.
 std::pair<std::string_view, std::string_view> SplitLast(std::string_view relative) {
     const std::size_t slash = relative.rfind('/');
@@ -119,19 +112,7 @@ int ClassFolder::OpenFile(std::string_view relative, int flags, mode_t mode) con
     const int fd =
         openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     CloseKeepingErrno(folder);
-    if (fd < 0) {
-        return -1;
-    }
-    if (fstat(fd, &file) != 0) {
-        CloseKeepingErrno(fd);
-        return -1;
-    }
-    if (!S_ISREG(file.st_mode)) {
-        close(fd);
-        errno = S_ISDIR(file.st_mode) ? EISDIR : EINVAL;
-        return -1;
-    }
-    return fd;
+    return fd < 0 ? -1 : KeepIfRegular(fd);
 }
 
 std::optional<std::string> ClassFolder::ReadFile(std::string_view relative) const {

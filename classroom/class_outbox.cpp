@@ -103,13 +103,6 @@ int OpenClassFile(const ClassFolder& klass, const std::string& relative) {
     }
 }
 
-// Closes fd, keeping the errno of the failure before it.
-void CloseKeepingErrno(int fd) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-}
-
 }  // namespace
 
 bool ClassOutbox::Post(std::string_view block) const {

@@ -17,18 +17,7 @@ make_work_folder dudevar-ui-bench
 cmake --install "$build" --prefix "$work/app" >/dev/null
 app=$work/app/bin
 
-# A right answer waits for "correct.wav" to end; one silent sample in the same format leaves the
-# sound's length out of the answer figure.
-python3 - "$app/correct.wav" <<'EOF'
-import sys
-import wave
-
-with wave.open(sys.argv[1]) as sound:
-    params = sound.getparams()
-with wave.open(sys.argv[1], "wb") as sound:
-    sound.setparams(params)
-    sound.writeframes(bytes(params.sampwidth * params.nchannels))
-EOF
+silence_right_answer "$app"
 
 # Settings: pictures on, sound off, the clock counting down from an hour (so no run reaches the
 # end), and eight characters of distinct shapes enabled.

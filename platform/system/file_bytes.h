@@ -32,6 +32,13 @@ bool ReadFileInPieces(const std::string& path, const std::function<void(std::str
 // caller closes it.
 int OpenRegularFile(const std::string& path);
 
+// Closes fd, keeping the errno of the failure before it.
+void CloseKeepingErrno(int fd);
+
+// fd itself when it is open on a regular file; otherwise closes it and returns -1, with errno
+// EISDIR for a folder and EINVAL for anything else (or fstat's own).
+int KeepIfRegular(int fd);
+
 // Writes all of bytes to fd, again after a short write; false at the first write that fails or
 // writes nothing.
 bool WriteAll(int fd, std::string_view bytes);
