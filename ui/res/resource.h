@@ -19,7 +19,7 @@ constexpr unsigned IDS_REPORT_HEADING = 142;  // the report's column heading, as
 constexpr unsigned IDS_COPYRIGHT = 143;
 constexpr unsigned IDS_RIGHTS_RESERVED = 144;
 constexpr unsigned IDS_CLASS_NOTE = 145;  // Setup's line where the account's classes set values
-constexpr unsigned IDR_MAINFRAME = 128;  // the program icon
+constexpr unsigned IDR_MAINFRAME = 128;   // the program icon
 constexpr unsigned IDB_BANNER = 135;
 constexpr unsigned IDR_MAINMENU = 136;
 
