@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "class_window.h"
 #include "command_line.h"
 #include "program_font.h"
 #include "progress_window.h"
@@ -15,8 +17,8 @@
 #include "translations.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status =
-            RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<int> status = RunCommandLine(arguments, std::cout, std::cerr)) {
         return *status;
     }
     QApplication application(argc, argv);
@@ -28,7 +30,15 @@ int main(int argc, char** argv) {
     }
     application.setWindowIcon(icon);
 
+    if (const std::optional<std::string> folder = ClassToShow(arguments)) {
+        if (!ShowClassWindow(QString::fromStdString(*folder), nullptr)) {
+            return 1;
+        }
+        return application.exec();
+    }
     ProgressWindow window(ReadReportFiles(ExistingReportPaths()));
+    QObject::connect(&window, &ProgressWindow::classChosen,
+                     [&window](const QString& folder) { ShowClassWindow(folder, &window); });
     window.show();
     return application.exec();
 }

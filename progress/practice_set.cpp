@@ -20,19 +20,53 @@ std::vector<char> ChoosePracticeSet(const Progress& progress, int belowPercent, 
     return chosen;
 }
 
-std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome) {
+namespace {
+
+std::string NoneBelow(int belowPercent, int sessions, std::string_view among,
+                      std::string_view outcome) {
     return "No character asked is below " + std::to_string(belowPercent) + " % over its last " +
-           std::to_string(sessions) + " sessions, so " + std::string(outcome) + ".";
+           std::to_string(sessions) + " sessions" + std::string(among) + ", so " +
+           std::string(outcome) + ".";
 }
 
-Outcome StorePracticeSet(const std::vector<char>& characters) {
+}  // namespace
+
+std::string NoneBelowText(int belowPercent, int sessions, std::string_view outcome) {
+    return NoneBelow(belowPercent, sessions, "", outcome);
+}
+
+std::string ClassNoneBelowText(int belowPercent, int sessions, int sharePercent,
+                               std::string_view outcome) {
+    return NoneBelow(
+        belowPercent, sessions,
+        " for at least " + std::to_string(sharePercent) + " % of the children who were asked it",
+        outcome);
+}
+
+namespace {
+
+// The enabled flags that make exactly these characters the drill's set.
+EnabledFlags FlagsOf(const std::vector<char>& characters) {
     EnabledFlags flags;
     for (int position = 0; position < kLetterCount; ++position) {
         flags[position] = std::find(characters.begin(), characters.end(), kLetterOrder[position]) !=
                           characters.end();
     }
-    std::string nothingStored = SaveEnabledFlags(flags);
+    return flags;
+}
+
+Outcome Stored(std::string nothingStored) {
     return nothingStored.empty() ? Outcome() : Outcome::Failure(std::move(nothingStored));
+}
+
+}  // namespace
+
+Outcome StorePracticeSet(const std::vector<char>& characters) {
+    return Stored(SaveEnabledFlags(FlagsOf(characters)));
+}
+
+Outcome StoreSharedPracticeSet(const std::vector<char>& characters, const std::string& hivePath) {
+    return Stored(SaveSharedEnabledFlags(FlagsOf(characters), hivePath));
 }
 
 std::string CharacterList(const std::vector<char>& characters) {

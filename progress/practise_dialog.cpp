@@ -10,12 +10,24 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "practice_set.h"
+#include "class_reading.h"
 
-PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
+PractiseDialog::PractiseDialog(const Progress& progress, StoreSet store, QWidget* parent)
+    : PractiseDialog(
+          [&progress](int belowPercent, int sessions, int) {
+              return ChoosePracticeSet(progress, belowPercent, sessions);
+          },
+          std::move(store), false, parent) {}
+
+PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, QWidget* parent)
+    : PractiseDialog(std::move(choose), std::move(store), true, parent) {}
+
+PractiseDialog::PractiseDialog(ChooseSet choose, StoreSet store, bool forClass, QWidget* parent)
     : QDialog(parent),
-      progress_(progress),
+      choose_(std::move(choose)),
+      store_(std::move(store)),
       belowPercent_(new QSpinBox),
       sessions_(new QSpinBox),
       choice_(new QLabel) {
@@ -31,9 +43,18 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(tr("Right &below:"), belowPercent_);
     form->addRow(tr("Over each character's last &sessions:"), sessions_);
+    if (forClass) {
+        sharePercent_ = new QSpinBox;
+        sharePercent_->setRange(1, kMostBelowPercent);
+        sharePercent_->setSuffix(" %");
+        sharePercent_->setValue(kDefaultSharePercent);
+        form->addRow(tr("For at least this s&hare of the children asked it:"), sharePercent_);
+        connect(sharePercent_, &QSpinBox::valueChanged, this, &PractiseDialog::Choose);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     storeButton_ =
-        buttons->addButton(tr("S&tore for the next drill"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(forClass ? tr("S&tore for the class") : tr("S&tore for the next drill"),
+                           QDialogButtonBox::AcceptRole);
     storeButton_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -48,25 +69,42 @@ PractiseDialog::PractiseDialog(const Progress& progress, QWidget* parent)
 }
 
 void PractiseDialog::Choose() {
-    chosen_ = ChoosePracticeSet(progress_, belowPercent_->value(), sessions_->value());
+    const int share = sharePercent_ != nullptr ? sharePercent_->value() : 0;
+    chosen_ = choose_(belowPercent_->value(), sessions_->value(), share);
     if (chosen_.empty()) {
-        choice_->setText(tr("No character asked is below %1 % over its last %n sessions, so "
-                            "there is nothing to store.",
-                            nullptr, sessions_->value())
-                             .arg(belowPercent_->value()));
+        choice_->setText(
+            sharePercent_ != nullptr
+                ? tr("No character asked is below %1 % over its last %n sessions for at least %2 % "
+                     "of the children who were asked it, so there is nothing to store.",
+                     nullptr, sessions_->value())
+                      .arg(belowPercent_->value())
+                      .arg(share)
+                : tr("No character asked is below %1 % over its last %n sessions, so there is "
+                     "nothing to store.",
+                     nullptr, sessions_->value())
+                      .arg(belowPercent_->value()));
     } else {
         const QString list = QString::fromStdString(CharacterList(chosen_));
-        choice_->setText(chosen_.size() == 1
-                             ? tr("The next drill will ask only %1.").arg(list)
-                             : tr("The next drill will ask only these %n characters: %1.", nullptr,
-                                  static_cast<int>(chosen_.size()))
-                                   .arg(list));
+        const int count = static_cast<int>(chosen_.size());
+        if (sharePercent_ != nullptr) {
+            choice_->setText(
+                count == 1 ? tr("The class's next drills will ask only %1.").arg(list)
+                           : tr("The class's next drills will ask only these %n characters: %1.",
+                                nullptr, count)
+                                 .arg(list));
+        } else {
+            choice_->setText(
+                count == 1
+                    ? tr("The next drill will ask only %1.").arg(list)
+                    : tr("The next drill will ask only these %n characters: %1.", nullptr, count)
+                          .arg(list));
+        }
     }
     storeButton_->setEnabled(!chosen_.empty());
 }
 
 void PractiseDialog::Store() {
-    const Outcome stored = StorePracticeSet(chosen_);
+    const Outcome stored = store_(chosen_);
     if (!stored.Worked()) {
         QMessageBox::warning(this, tr("Practise these"), QString::fromStdString(stored.Message()));
         return;

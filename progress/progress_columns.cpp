@@ -65,17 +65,23 @@ std::string CellText(const CharacterFigures& figures, Column column) {
     return "";
 }
 
-std::string SummaryTable(const Progress& progress) {
+std::string SummaryTitles() {
     std::string text;
     for (int column = 0; column < kColumnCount; ++column) {
         text += column > 0 ? "\t" : "";
         text += ColumnTitle(static_cast<Column>(column));
     }
-    text += '\n';
-    for (const CharacterFigures& figures : progress.Characters()) {
+    return text + '\n';
+}
+
+std::string SummaryLines(const std::array<CharacterFigures, kLetterCount>& characters,
+                         std::string_view prefix) {
+    std::string text;
+    for (const CharacterFigures& figures : characters) {
         if (figures.sessionsAsked == 0) {
             continue;
         }
+        text += prefix;
         for (int column = 0; column < kColumnCount; ++column) {
             text += column > 0 ? "\t" : "";
             text += CellText(figures, static_cast<Column>(column));
@@ -85,16 +91,25 @@ std::string SummaryTable(const Progress& progress) {
     return text;
 }
 
-std::string SessionsCsv(const Progress& progress) {
-    std::string text = "time,character,right,wrong,percent\n";
+std::string SummaryTable(const Progress& progress) {
+    return SummaryTitles() + SummaryLines(progress.Characters(), "");
+}
+
+std::string SessionsCsvLines(const Progress& progress, std::string_view prefix) {
+    std::string text;
     for (const Session& session : progress.Sessions()) {
         const std::string time = FormatLocalTime(session.localTime);
         for (const CharacterCounts& counts : session.counts) {
             Answers answers;
             answers.Add(counts.right, counts.wrong);
-            text += time + "," + counts.letter + "," + std::to_string(counts.right) + "," +
-                    std::to_string(counts.wrong) + "," + PercentText(answers) + "\n";
+            text += std::string(prefix) + time + "," + counts.letter + "," +
+                    std::to_string(counts.right) + "," + std::to_string(counts.wrong) + "," +
+                    PercentText(answers) + "\n";
         }
     }
     return text;
+}
+
+std::string SessionsCsv(const Progress& progress) {
+    return std::string(kSessionsCsvTitles) + "\n" + SessionsCsvLines(progress, "");
 }

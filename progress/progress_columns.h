@@ -4,7 +4,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "progress.h"
 
@@ -21,6 +23,13 @@ std::string CellText(const CharacterFigures& figures, Column column);
 // One line per character asked, in table order, its cells separated by TABs, after a line of
 // the column titles; every line ends with LF.
 std::string SummaryTable(const Progress& progress);
+// Its parts: the line of titles, and the lines of the characters asked, each after prefix.
+std::string SummaryTitles();
+std::string SummaryLines(const std::array<CharacterFigures, kLetterCount>& characters,
+                         std::string_view prefix);
 
 // "time,character,right,wrong,percent" and one line per character of each session, in time order.
 std::string SessionsCsv(const Progress& progress);
+inline constexpr char kSessionsCsvTitles[] = "time,character,right,wrong,percent";
+// Its lines without the titles, each after prefix.
+std::string SessionsCsvLines(const Progress& progress, std::string_view prefix);

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "class_setup.h"
 #include "file_bytes.h"
 #include "practice_set.h"
 #include "practise_dialog.h"
@@ -76,7 +78,22 @@ QString JoinPaths(const std::vector<std::string>& paths) {
 }  // namespace
 
 ProgressWindow::ProgressWindow(ReportFiles files, QWidget* parent)
-    : QWidget(parent), progress_(std::move(files.reading.sessions)) {
+    : ProgressWindow(std::move(files), StorePracticeSet, true, parent) {}
+
+ProgressWindow::ProgressWindow(ReportFiles files, const std::string& classFolder,
+                               const std::string& login, QWidget* parent)
+    : ProgressWindow(
+          std::move(files),
+          [classFolder, login](const std::vector<char>& characters) {
+              return StoreChildPracticeSet(classFolder, login, characters);
+          },
+          false, parent) {
+    setWindowTitle(tr("dudevar progress: %1").arg(QString::fromStdString(login)));
+}
+
+ProgressWindow::ProgressWindow(ReportFiles files, PractiseDialog::StoreSet store,
+                               bool offersClasses, QWidget* parent)
+    : QWidget(parent), progress_(std::move(files.reading.sessions)), store_(std::move(store)) {
     setWindowTitle(tr("dudevar progress"));
     auto* layout = new QVBoxLayout(this);
     QString status;
@@ -89,7 +106,14 @@ ProgressWindow::ProgressWindow(ReportFiles files, QWidget* parent)
     status_ = new QLabel(status);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(status_);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(status_, 1);
+    if (offersClasses) {
+        auto* openClass = new QPushButton(tr("Open c&lass..."));
+        connect(openClass, &QPushButton::clicked, this, &ProgressWindow::OpenClass);
+        statusRow->addWidget(openClass, 0, Qt::AlignBottom);
+    }
+    layout->addLayout(statusRow);
     resize(1000, 560);
 }
 
@@ -238,26 +262,50 @@ void ProgressWindow::SortBy(int column) {
 }
 
 void ProgressWindow::Practise() {
-    PractiseDialog dialog(progress_, this);
+    PractiseDialog dialog(progress_, store_, this);
     if (dialog.exec() == QDialog::Accepted) {
         status_->setText(tr("Stored for the next drill: %1.")
                              .arg(QString::fromStdString(CharacterList(dialog.Chosen()))));
     }
 }
 
-// The file is replaced whole or not at all: a full disk leaves the old one as it was.
 void ProgressWindow::ExportCsv() {
-    SaveFileDialog dialog(this, tr("Export CSV"), "dudevar-progress.csv", tr("CSV files (*.csv)"));
+    const QString exported = ExportCsvFile(this, "dudevar-progress.csv", [this](std::string& csv) {
+        csv = SessionsCsv(progress_);
+        return Outcome();
+    });
+    if (!exported.isEmpty()) {
+        status_->setText(exported);
+    }
+}
+
+// The file is replaced whole or not at all: a full disk leaves the old one as it was.
+QString ProgressWindow::ExportCsvFile(QWidget* parent, const QString& name,
+                                      const std::function<Outcome(std::string& csv)>& csv) {
+    SaveFileDialog dialog(parent, tr("Export CSV"), name, tr("CSV files (*.csv)"));
     if (dialog.exec() != QDialog::Accepted) {
-        return;
+        return {};
     }
     const QString path = dialog.ChosenPath();
-    const int error = ReplaceFile(QFile::encodeName(path).toStdString(), SessionsCsv(progress_));
-    if (error != 0) {
-        QMessageBox::warning(this, tr("Export CSV"),
-                             tr("%1 could not be written: %2")
-                                 .arg(path, QString::fromStdString(FileErrorText(error))));
-        return;
+    std::string text;
+    const Outcome made = csv(text);
+    const int error = made.Worked() ? ReplaceFile(QFile::encodeName(path).toStdString(), text) : 0;
+    if (!made.Worked() || error != 0) {
+        QMessageBox::warning(
+            parent, tr("Export CSV"),
+            tr("%1 could not be written: %2")
+                .arg(path, QString::fromStdString(made.Worked() ? FileErrorText(error)
+                                                                : made.Message())));
+        return {};
     }
-    status_->setText(tr("Exported to %1.").arg(path));
+    return tr("Exported to %1.").arg(path);
+}
+
+void ProgressWindow::OpenClass() {
+    QFileDialog dialog(this, tr("Open class"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        Q_EMIT classChosen(dialog.selectedFiles().front());
+    }
 }

@@ -89,7 +89,7 @@ int TileGrid::PositionAt(QPoint point) const {
     return -1;
 }
 
-QColor TileGrid::TileColour(const CharacterFigures& figures) const {
+QColor TileGrid::TileColour(const CharacterFigures& figures) {
     if (figures.recent.Total() == 0) {
         return QColor(205, 205, 205);
     }
@@ -105,7 +105,7 @@ QColor TileGrid::TileColour(const CharacterFigures& figures) const {
     return QColor::fromHsv(static_cast<int>(hue), 150, 245);
 }
 
-QString TileGrid::TileTip(const CharacterFigures& figures) const {
+QString TileGrid::TileTip(const CharacterFigures& figures) {
     if (figures.sessionsAsked == 0) {
         return tr("%1: never asked").arg(figures.letter);
     }

@@ -16,6 +16,12 @@ class TileGrid : public QWidget {
     // progress must outlive the grid.
     explicit TileGrid(const Progress& progress, QWidget* parent = nullptr);
 
+    // A character's tile colour: grey when never asked, else from red through yellow at the usual
+    // threshold to green, by its share right over its latest sessions.
+    static QColor TileColour(const CharacterFigures& figures);
+    // "A: last 3 sessions 4 right, 1 wrong (80 %); all 5 sessions ...", or "B: never asked".
+    static QString TileTip(const CharacterFigures& figures);
+
     // Picks the tile at that table position (-1: none) without signalling.
     void SetPicked(int position);
 
@@ -35,8 +41,6 @@ class TileGrid : public QWidget {
     int TileSide() const;
     QRect TileRect(int position) const;
     int PositionAt(QPoint point) const;
-    QColor TileColour(const CharacterFigures& figures) const;
-    QString TileTip(const CharacterFigures& figures) const;
     void Pick(int position);
 
     const Progress& progress_;

@@ -100,16 +100,18 @@ void WriteAppFolder(HKEY key) {
                    static_cast<DWORD>(folder.size() + 1));
 }
 
-// The registry's account of a save that stored nothing, as the sentence the user reads.
-std::string NothingStoredText() {
+// The registry's account of a save that stored nothing, as the sentence the user reads; machineHive
+// names the other hive the key was looked for in (none for a shared hive).
+std::string NothingStoredText(const std::string& machineHive) {
     const HiveFailure& failure = LastHiveFailure();
     const std::string file = "The settings file " + failure.hive;
     const std::string nothingStored = ", so nothing was stored.";
     switch (failure.cause) {
         case HiveFailure::kNoKey:
             return "There is no settings key HKEY_LOCAL_MACHINE\\" + std::string(kSettingsKeyPath) +
-                   " in " + MachineHivePath() + " or " + failure.hive +
-                   " (tools/create-settings-key.sh makes it)" + nothingStored;
+                   " in " + (machineHive.empty() ? "" : machineHive + " or ") + failure.hive +
+                   (machineHive.empty() ? "" : " (tools/create-settings-key.sh makes it)") +
+                   nothingStored;
         case HiveFailure::kNoAccountFolder:
             return "No folder is known for this account's settings file (neither XDG_CONFIG_HOME "
                    "nor HOME is an absolute path)" +
@@ -132,6 +134,8 @@ std::string NothingStoredText() {
                    ", which the program never changes" + nothingStored;
         case HiveFailure::kOtherOwner:
             return file + " belongs to another user" + nothingStored;
+        case HiveFailure::kSymbolicLink:
+            return file + " is a symbolic link, which is never followed" + nothingStored;
     }
     return file + " could not be written" + nothingStored;
 }
@@ -209,15 +213,33 @@ int SaveSettings() {
     return 0;
 }
 
-std::string SaveEnabledFlags(const EnabledFlags& flags) {
-    HKEY key;
-    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
-        return NothingStoredText();
+namespace {
+
+// Writes the 62 flags through the key that opened gave (unless it failed), as SaveEnabledFlags
+// says; machineHive is NothingStoredText's.
+std::string WriteEnabledFlags(LONG opened, HKEY key, const EnabledFlags& flags,
+                              const std::string& machineHive) {
+    if (opened != ERROR_SUCCESS) {
+        return NothingStoredText(machineHive);
     }
     for (int position = 0; position < kLetterCount; ++position) {
         char name[3];
         ValueName(position, name);
         WriteNumber(key, name, flags[position]);
     }
-    return RegCloseKey(key) == ERROR_SUCCESS ? "" : NothingStoredText();
+    return RegCloseKey(key) == ERROR_SUCCESS ? "" : NothingStoredText(machineHive);
+}
+
+}  // namespace
+
+std::string SaveEnabledFlags(const EnabledFlags& flags) {
+    HKEY key = nullptr;
+    const LONG opened = OpenSettingsKey(&key);
+    return WriteEnabledFlags(opened, key, flags, MachineHivePath());
+}
+
+std::string SaveSharedEnabledFlags(const EnabledFlags& flags, const std::string& hivePath) {
+    HKEY key = nullptr;
+    const LONG opened = OpenSharedHiveKey(hivePath, kSettingsKeyPath, &key);
+    return WriteEnabledFlags(opened, key, flags, "");
 }

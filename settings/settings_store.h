@@ -51,3 +51,8 @@ using EnabledFlags = std::array<std::int32_t, kLetterCount>;
 // or read (with the system's reason), one that cannot be written (with the reason: a full disk,
 // no access), a link that leads nowhere, a hive that is the machine hive or another user's.
 std::string SaveEnabledFlags(const EnabledFlags& flags);
+
+// Writes the 62 enabled flags to the settings key of the shared hive at hivePath (a class's
+// settings file, registry.h's OpenSharedHiveKey), as SaveEnabledFlags writes them to the
+// account's: only that file is read and written, and the text says why nothing was stored.
+std::string SaveSharedEnabledFlags(const EnabledFlags& flags, const std::string& hivePath);

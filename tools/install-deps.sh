@@ -9,6 +9,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-dev
+       libacl1-dev
        qt6-l10n-tools python3 fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 package=(dpkg-dev debhelper git lintian)
 case "${1:-}" in

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Podezřelý, nezapočítán: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Dítě</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Cvičení</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Naposledy</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Pokroky dudevar: třída %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Děti</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Děti, každý znak obarvený podle svých posledních %1 cvičení; Enter nebo dvojklik otevře pohled dítěte:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Otevřít po&amp;hled dítěte</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>Pro&amp;cvičit tyto se třídou...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Uloženo pro příští cvičení třídy: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n dítě, cvičení: %1, z %2.</numerusform>
+            <numerusform>%n děti, cvičení: %1, z %2.</numerusform>
+            <numerusform>%n dětí, cvičení: %1, z %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -187,6 +241,34 @@
             <numerusform>Příští cvičení se bude ptát jen na těchto %n znaků: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Alespoň pro tento &amp;podíl dětí, které ho zkoušely:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Uložit pro třídu</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Žádný zkoušený znak není ve svém posledním cvičení pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
+            <numerusform>Žádný zkoušený znak není ve svých posledních %n cvičeních pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
+            <numerusform>Žádný zkoušený znak není ve svých posledních %n cvičeních pod %1 % alespoň u %2 % dětí, které ho zkoušely, takže není co uložit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Příští cvičení třídy se budou ptát jen na %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Příští cvičení třídy se budou ptát jen na %n znak: %1.</numerusform>
+            <numerusform>Příští cvičení třídy se budou ptát jen na tyto %n znaky: %1.</numerusform>
+            <numerusform>Příští cvičení třídy se budou ptát jen na těchto %n znaků: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -280,6 +362,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exportováno do %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Pokroky dudevar: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Otevřít t&amp;řídu...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Otevřít třídu</translation>
     </message>
 </context>
 <context>

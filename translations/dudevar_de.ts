@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Verdächtig, nicht gezählt: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>dudevar Fortschritt: Klasse %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Kinder, jedes Zeichen gefärbt nach seinen letzten %1 Übungen; Eingabe oder ein Doppelklick öffnet die Ansicht eines Kindes:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Kind ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>Diese für die Klasse &amp;üben...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Für die nächsten Übungen der Klasse gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n Kind, %1 Übungen, aus %2.</numerusform>
+            <numerusform>%n Kinder, %1 Übungen, aus %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>Die nächste Übung fragt nur diese %n Zeichen ab: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Für mindestens diesen &amp;Anteil der danach gefragten Kinder:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>Für die Klasse &amp;speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Kein abgefragtes Zeichen liegt in seiner letzten Übung bei mindestens %2 % der danach gefragten Kinder unter %1 %, also gibt es nichts zu speichern.</numerusform>
+            <numerusform>Kein abgefragtes Zeichen liegt in seinen letzten %n Übungen bei mindestens %2 % der danach gefragten Kinder unter %1 %, also gibt es nichts zu speichern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Die nächsten Übungen der Klasse fragen nur %1 ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Die nächsten Übungen der Klasse fragen nur %n Zeichen ab: %1.</numerusform>
+            <numerusform>Die nächsten Übungen der Klasse fragen nur diese %n Zeichen ab: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exportiert nach %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>dudevar Fortschritt: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>K&amp;lasse öffnen...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Klasse öffnen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Sospechoso, no contado: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Última vez</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Progreso de dudevar: clase %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Niños, cada carácter coloreado según sus últimas %1 sesiones; Intro o un doble clic abre la vista de un niño:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>&amp;Abrir vista del niño</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>&amp;Practicar estos con la clase...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Guardado para los próximos ejercicios de la clase: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n niño, %1 sesiones, de %2.</numerusform>
+            <numerusform>%n niños, %1 sesiones, de %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>El próximo ejercicio preguntará solo estos %n caracteres: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Para al menos esta p&amp;arte de los niños a los que se preguntó:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Guardar para la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Ningún carácter preguntado está por debajo del %1 % en su última sesión para al menos el %2 % de los niños a los que se preguntó, así que no hay nada que guardar.</numerusform>
+            <numerusform>Ningún carácter preguntado está por debajo del %1 % en sus últimas %n sesiones para al menos el %2 % de los niños a los que se preguntó, así que no hay nada que guardar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Los próximos ejercicios de la clase preguntarán solo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Los próximos ejercicios de la clase preguntarán solo %n carácter: %1.</numerusform>
+            <numerusform>Los próximos ejercicios de la clase preguntarán solo estos %n caracteres: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exportado a %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Progreso de dudevar: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Abrir c&amp;lase...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Abrir clase</translation>
     </message>
 </context>
 <context>

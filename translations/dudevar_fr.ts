@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Suspect, non compté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Dernière séance</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Progrès dudevar&#xa0;: classe %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>En&amp;fants, chaque caractère coloré selon ses %1 dernières séances&#xa0;; Entrée ou un double clic ouvre la vue d’un enfant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>V&amp;ue de l’enfant</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>Caractères à &amp;réviser pour la classe...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Enregistré pour les prochains exercices de la classe&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n enfant, %1 séances, provenant de %2.</numerusform>
+            <numerusform>%n enfants, %1 séances, provenant de %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>Le prochain exercice ne demandera que ces %n caractères&#xa0;: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Pour au moins cette &amp;part des enfants interrogés sur ce caractère&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Enregistrer pour la classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Aucun caractère demandé n’est sous %1&#xa0;% sur sa dernière séance pour au moins %2&#xa0;% des enfants interrogés sur ce caractère&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
+            <numerusform>Aucun caractère demandé n’est sous %1&#xa0;% sur ses %n dernières séances pour au moins %2&#xa0;% des enfants interrogés sur ce caractère&#xa0;: il n’y a donc rien à enregistrer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Les prochains exercices de la classe ne demanderont que %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Les prochains exercices de la classe ne demanderont que %n caractère&#xa0;: %1.</numerusform>
+            <numerusform>Les prochains exercices de la classe ne demanderont que ces %n caractères&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Progrès dudevar&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Ouvrir une c&amp;lasse...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Ouvrir une classe</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Sospetto, non contato: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessioni</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Ultima volta</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Progressi di dudevar: classe %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Bambini</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Bambini, ogni carattere colorato secondo le sue ultime %1 sessioni; Invio o un doppio clic apre la vista di un bambino:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Apri &amp;vista del bambino</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>&amp;Esercita questi con la classe...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Salvato per i prossimi esercizi della classe: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n bambino, %1 sessioni, da %2.</numerusform>
+            <numerusform>%n bambini, %1 sessioni, da %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>Il prossimo esercizio chiederà solo questi %n caratteri: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Per almeno questa &amp;quota dei bambini a cui è stato chiesto:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Salva per la classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Nessun carattere chiesto è sotto il %1 % nella sua ultima sessione per almeno il %2 % dei bambini a cui è stato chiesto, quindi non c&apos;è nulla da salvare.</numerusform>
+            <numerusform>Nessun carattere chiesto è sotto il %1 % nelle sue ultime %n sessioni per almeno il %2 % dei bambini a cui è stato chiesto, quindi non c&apos;è nulla da salvare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>I prossimi esercizi della classe chiederanno solo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>I prossimi esercizi della classe chiederanno solo %n carattere: %1.</numerusform>
+            <numerusform>I prossimi esercizi della classe chiederanno solo questi %n caratteri: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Esportato in %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Progressi di dudevar: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Apri c&amp;lasse...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Apri classe</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Verdacht, niet meegeteld: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessies</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Laatst gezien</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>dudevar-voortgang: klas %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinderen</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Kinderen, elk teken gekleurd naar zijn laatste %1 sessies; Enter of dubbelklikken opent de weergave van een kind:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Kind &amp;tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>Deze &amp;oefenen met de klas...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Bewaard voor de volgende oefeningen van de klas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n kind, %1 sessies, uit %2.</numerusform>
+            <numerusform>%n kinderen, %1 sessies, uit %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>De volgende oefening vraagt alleen deze %n tekens: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Voor minstens dit &amp;deel van de kinderen aan wie het gevraagd is:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Bewaren voor de klas</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Geen gevraagd teken zit onder %1 % in zijn laatste sessie bij minstens %2 % van de kinderen aan wie het gevraagd is, dus er is niets te bewaren.</numerusform>
+            <numerusform>Geen gevraagd teken zit onder %1 % in zijn laatste %n sessies bij minstens %2 % van de kinderen aan wie het gevraagd is, dus er is niets te bewaren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>De volgende oefeningen van de klas vragen alleen %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>De volgende oefeningen van de klas vragen alleen %n teken: %1.</numerusform>
+            <numerusform>De volgende oefeningen van de klas vragen alleen deze %n tekens: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Geëxporteerd naar %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>dudevar-voortgang: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>K&amp;las openen...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Klas openen</translation>
     </message>
 </context>
 <context>

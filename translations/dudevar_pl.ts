@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Podejrzany, nie liczony: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Dziecko</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesje</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Ostatnio</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Postępy dudevar: klasa %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Dzieci</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Dzieci, każdy znak kolorowany według jego ostatnich %1 sesji; Enter lub podwójne kliknięcie otwiera widok dziecka:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Otwórz &amp;widok dziecka</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>Ć&amp;wicz te znaki z klasą...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Zapisano na następne ćwiczenia klasy: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n dziecko, sesje: %1, z %2.</numerusform>
+            <numerusform>%n dzieci, sesje: %1, z %2.</numerusform>
+            <numerusform>%n dzieci, sesje: %1, z %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -187,6 +241,34 @@
             <numerusform>Następne ćwiczenie zapyta tylko o te %n znaków: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Dla co najmniej tej &amp;części pytanych o niego dzieci:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Zapisz dla klasy</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Żaden pytany znak nie jest poniżej %1 % w swojej ostatniej sesji u co najmniej %2 % pytanych o niego dzieci, więc nie ma czego zapisać.</numerusform>
+            <numerusform>Żaden pytany znak nie jest poniżej %1 % w swoich ostatnich %n sesjach u co najmniej %2 % pytanych o niego dzieci, więc nie ma czego zapisać.</numerusform>
+            <numerusform>Żaden pytany znak nie jest poniżej %1 % w swoich ostatnich %n sesjach u co najmniej %2 % pytanych o niego dzieci, więc nie ma czego zapisać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Następne ćwiczenia klasy zapytają tylko o %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Następne ćwiczenia klasy zapytają tylko o %n znak: %1.</numerusform>
+            <numerusform>Następne ćwiczenia klasy zapytają tylko o znaki (%n): %1.</numerusform>
+            <numerusform>Następne ćwiczenia klasy zapytają tylko o znaki (%n): %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -280,6 +362,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Wyeksportowano do %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Postępy dudevar: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Otwórz k&amp;lasę...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Otwórz klasę</translation>
     </message>
 </context>
 <context>

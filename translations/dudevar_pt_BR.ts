@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Suspect, not counted: %1.</source>
+        <translation>Suspeito, não contado: %1.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Criança</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Última vez</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>dudevar progress: class %1</source>
+        <translation>Progresso do dudevar: turma %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Crianças</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren, each character coloured by its last %1 sessions; Enter or a double click opens a child&apos;s own view:</source>
+        <translation>&amp;Crianças, cada caractere colorido pelas suas últimas %1 sessões; Enter ou um clique duplo abre a visão de uma criança:</translation>
+    </message>
+    <message>
+        <source>&amp;Open child</source>
+        <translation>Abrir &amp;visão da criança</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these for the class...</source>
+        <translation>&amp;Praticar estes com a turma...</translation>
+    </message>
+    <message>
+        <source>Stored for the class&apos;s next drills: %1.</source>
+        <translation>Salvo para os próximos exercícios da turma: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children, %1 sessions, from %2.</source>
+        <translation>
+            <numerusform>%n criança, %1 sessões, de %2.</numerusform>
+            <numerusform>%n crianças, %1 sessões, de %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>Character</source>
@@ -185,6 +238,32 @@
             <numerusform>O próximo exercício vai perguntar só estes %n caracteres: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>For at least this s&amp;hare of the children asked it:</source>
+        <translation>Para pelo menos esta &amp;parcela das crianças que foram perguntadas:</translation>
+    </message>
+    <message>
+        <source>S&amp;tore for the class</source>
+        <translation>&amp;Salvar para a turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>No character asked is below %1 % over its last %n sessions for at least %2 % of the children who were asked it, so there is nothing to store.</source>
+        <translation>
+            <numerusform>Nenhum caractere perguntado está abaixo de %1 % na sua última sessão para pelo menos %2 % das crianças que foram perguntadas, então não há nada para salvar.</numerusform>
+            <numerusform>Nenhum caractere perguntado está abaixo de %1 % nas suas últimas %n sessões para pelo menos %2 % das crianças que foram perguntadas, então não há nada para salvar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class&apos;s next drills will ask only %1.</source>
+        <translation>Os próximos exercícios da turma vão perguntar só %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s next drills will ask only these %n characters: %1.</source>
+        <translation>
+            <numerusform>Os próximos exercícios da turma vão perguntar só %n caractere: %1.</numerusform>
+            <numerusform>Os próximos exercícios da turma vão perguntar só estes %n caracteres: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -276,6 +355,18 @@
     <message>
         <source>Exported to %1.</source>
         <translation>Exportado para %1.</translation>
+    </message>
+    <message>
+        <source>dudevar progress: %1</source>
+        <translation>Progresso do dudevar: %1</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lass...</source>
+        <translation>Abrir t&amp;urma...</translation>
+    </message>
+    <message>
+        <source>Open class</source>
+        <translation>Abrir turma</translation>
     </message>
 </context>
 <context>

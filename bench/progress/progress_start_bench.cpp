@@ -1,6 +1,7 @@
 // Times the progress window from the start of main to the end of its first paint, with the
-// report files given, as dudevar-progress would read them; prints the milliseconds and quits.
-// Usage: progress_start_bench FILE...
+// report files given, as dudevar-progress would read them, or the teacher's view of a class
+// folder; prints the milliseconds and the peak memory, and quits.
+// Usage: progress_start_bench FILE... | progress_start_bench --class DIR
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -8,9 +9,13 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "class_window.h"
 #include "progress_window.h"
 #include "report_sources.h"
 
@@ -27,9 +32,13 @@ class FirstPaint : public QObject {
             painted_ = true;
             // Runs once the paint in progress, the window's children's included, is done.
             QTimer::singleShot(0, [this] {
-                std::printf("start-up to first paint: %lld ms (reading the files: %lld ms)\n",
-                            static_cast<long long>(clock_.elapsed()),
-                            static_cast<long long>(readMilliseconds_));
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf(
+                    "start-up to first paint: %lld ms (reading the files: %lld ms), peak memory "
+                    "%ld MB\n",
+                    static_cast<long long>(clock_.elapsed()),
+                    static_cast<long long>(readMilliseconds_), usage.ru_maxrss / 1024);
                 QApplication::quit();
             });
         }
@@ -48,15 +57,29 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
-    ReportFiles files = ReadReportFiles(std::vector<std::string>(argv + 1, argv + argc));
-    if (!files.unread.empty()) {
-        std::fprintf(stderr, "%s\n", CannotReadText(files.unread.front()).c_str());
-        return 1;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::unique_ptr<QWidget> window;
+    qint64 readMilliseconds = 0;
+    if (arguments.size() == 2 && arguments[0] == "--class") {
+        ClassReading reading;
+        if (const Outcome read = ReadClass(arguments[1], kRecentSessions, reading);
+            !read.Worked()) {
+            std::fprintf(stderr, "%s\n", read.Message().c_str());
+            return 1;
+        }
+        readMilliseconds = clock.elapsed();
+        window = std::make_unique<ClassWindow>(std::move(reading));
+    } else {
+        ReportFiles files = ReadReportFiles(arguments);
+        if (!files.unread.empty()) {
+            std::fprintf(stderr, "%s\n", CannotReadText(files.unread.front()).c_str());
+            return 1;
+        }
+        readMilliseconds = clock.elapsed();
+        window = std::make_unique<ProgressWindow>(std::move(files));
     }
-    const qint64 readMilliseconds = clock.elapsed();
-    ProgressWindow window(std::move(files));
     FirstPaint firstPaint(clock, readMilliseconds);
-    window.installEventFilter(&firstPaint);
-    window.show();
+    window->installEventFilter(&firstPaint);
+    window->show();
     return application.exec();
 }

@@ -16,6 +16,7 @@
 #include "drill_report.h"
 #include "file_bytes.h"
 #include "letter_table.h"
+#include "random_drill.h"
 #include "report_sources.h"
 
 namespace {
@@ -30,17 +31,7 @@ void WriteReport(const std::string& path) {
     std::mt19937 random(11);
     std::time_t when = 946'684'800;  // 2000-01-01
     while (!std::filesystem::exists(path) || std::filesystem::file_size(path) < kFileBytes) {
-        ActiveList list{};
-        const int asked = std::uniform_int_distribution(12, 30)(random);
-        for (int position = 0; position < kLetterCount; ++position) {
-            if (std::uniform_int_distribution(0, kLetterCount - 1)(random) < asked) {
-                LetterEntry entry = letterTable.entries[position];
-                entry.correct = std::uniform_int_distribution(0, 6)(random);
-                entry.wrong = std::uniform_int_distribution(0, 3)(random);
-                list.entries[list.count++] = entry;
-            }
-        }
-        WriteDrillReport(list, path, "", AppendWhole, when);
+        WriteDrillReport(RandomDrill(random), path, "", AppendWhole, when);
         when += 3600;
     }
 }

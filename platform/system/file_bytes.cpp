@@ -58,8 +58,9 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
     return true;
 }
 
-// Reads fd to its end into piece; false at a failed read, with its errno.
-bool ReadInPieces(int fd, const std::function<void(std::string_view)>& piece) {
+}  // namespace
+
+bool ReadDescriptorInPieces(int fd, const std::function<void(std::string_view)>& piece) {
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(fd, buffer, sizeof buffer);
@@ -72,8 +73,6 @@ bool ReadInPieces(int fd, const std::function<void(std::string_view)>& piece) {
         }
     }
 }
-
-}  // namespace
 
 void CloseKeepingErrno(int fd) {
     const int error = errno;
@@ -128,7 +127,7 @@ std::optional<std::string> ReadToEnd(int fd) {
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(file.st_size));
-    if (!ReadInPieces(fd, [&bytes](std::string_view piece) { bytes.append(piece); })) {
+    if (!ReadDescriptorInPieces(fd, [&bytes](std::string_view piece) { bytes.append(piece); })) {
         return std::nullopt;
     }
     return bytes;
@@ -139,7 +138,7 @@ bool ReadFileInPieces(const std::string& path, const std::function<void(std::str
     if (fd < 0) {
         return false;
     }
-    const bool read = ReadInPieces(fd, piece);
+    const bool read = ReadDescriptorInPieces(fd, piece);
     CloseKeepingErrno(fd);
     return read;
 }

@@ -27,6 +27,10 @@ std::optional<std::string> ReadToEnd(int fd);
 // says why); pieces handed over before a failed read stay handed over.
 bool ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& piece);
 
+// Hands the bytes from fd to its end to piece, as ReadFileInPieces does; false at a read that
+// fails (errno says why).
+bool ReadDescriptorInPieces(int fd, const std::function<void(std::string_view)>& piece);
+
 // A descriptor for reading the regular file at path (links followed), or -1 when there is none
 // there or it cannot be opened; anything but a regular file gives -1 at once, as above. The
 // caller closes it.

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,6 +47,23 @@ HiveFolderLock::~HiveFolderLock() {
 
 namespace {
 
+// The extended attribute that holds a file's access control list, beyond its permissions.
+constexpr char kAccessAclName[] = "system.posix_acl_access";
+
+// Gives the open new file the access control list of the file at target, when it has one.
+bool CopyAccessAcl(int fd, const std::string& target) {
+    std::vector<char> acl(256);
+    ssize_t size;
+    while ((size = getxattr(target.c_str(), kAccessAclName, acl.data(), acl.size())) < 0 &&
+           errno == ERANGE) {
+        acl.resize(acl.size() * 2);
+    }
+    if (size < 0) {
+        return errno == ENODATA || errno == ENOTSUP;  // only the permissions to keep
+    }
+    return fsetxattr(fd, kAccessAclName, acl.data(), static_cast<std::size_t>(size), 0) == 0;
+}
+
 // Where root makes a file or a folder in a folder of another account (its home, entered with
 // that account's HOME as sudo -E keeps it), the new one goes to that account, which would
 // otherwise no longer be let save its own settings.
@@ -57,28 +75,31 @@ bool GiveToFolderOwner(int fd, const std::string& folder) {
     return fchown(fd, owner.st_uid, owner.st_gid) == 0;
 }
 
-// Gives the open new file the replaced file's owner, group and permissions.
-bool TakeOver(int fd, const struct stat& replaced) {
+// Gives the open new file the replaced file's group, permissions and access control list, and
+// with keepOwner its owner too.
+bool TakeOver(int fd, const std::string& target, const struct stat& replaced, bool keepOwner) {
     struct stat made;
     if (fstat(fd, &made) != 0) {
         return false;
     }
-    if ((made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) &&
-        fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    const uid_t owner = keepOwner ? replaced.st_uid : made.st_uid;
+    if ((made.st_uid != owner || made.st_gid != replaced.st_gid) &&
+        fchown(fd, owner, replaced.st_gid) != 0) {
         return false;
     }
-    return fchmod(fd, replaced.st_mode & 07777) == 0;
+    return fchmod(fd, replaced.st_mode & 07777) == 0 && CopyAccessAcl(fd, target);
 }
 
 // Writes text to a new file beside target, flushes it to disk, renames it over target and
-// flushes the folder. The new file takes over the replaced file's owner, group and permissions,
-// or, with none replaced, gets the permissions the umask leaves and the folder's owner where root
-// makes it in another account's folder. Its fixed name is safe because
+// flushes the folder. The new file takes over the replaced file's group, permissions and access
+// control list, and with keepOwner its owner, or, with none replaced, gets the permissions the
+// umask leaves and the folder's owner where root makes it in another account's folder. Its fixed
+// name is safe because
 // every writer holds the hive's folder lock (two hive paths in different folders linked to one
 // file would not be kept apart); anything at that name is unlinked (a link goes, not what it
 // leads to), and the open makes a new file or fails.
 bool WriteBesideAndRename(const std::string& target, const std::string& text,
-                          const struct stat* replaced) {
+                          const struct stat* replaced, bool keepOwner) {
     const std::string newPath = target + ".new";
     if (unlink(newPath.c_str()) != 0 && errno != ENOENT) {
         return false;
@@ -88,7 +109,7 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
     if (fd < 0) {
         return false;
     }
-    bool written = (replaced != nullptr ? TakeOver(fd, *replaced)
+    bool written = (replaced != nullptr ? TakeOver(fd, target, *replaced, keepOwner)
                                         : GiveToFolderOwner(fd, HiveFolder(target))) &&
                    WriteAll(fd, text) && fsync(fd) == 0;
     int error = errno;
@@ -115,9 +136,9 @@ bool WriteBesideAndRename(const std::string& target, const std::string& text,
 
 }  // namespace
 
-bool ReplaceHiveFile(const std::string& target, const std::string& text) {
+bool ReplaceHiveFile(const std::string& target, const std::string& text, bool keepOwner) {
     struct stat hive;
-    return stat(target.c_str(), &hive) == 0 && WriteBesideAndRename(target, text, &hive);
+    return stat(target.c_str(), &hive) == 0 && WriteBesideAndRename(target, text, &hive, keepOwner);
 }
 
 bool MakeHiveFolder(const std::string& hivePath) {
@@ -149,7 +170,7 @@ bool MakeHiveFolder(const std::string& hivePath) {
 }
 
 bool CreateHiveFile(const std::string& hivePath, const std::string& text) {
-    return WriteBesideAndRename(hivePath, text, nullptr);
+    return WriteBesideAndRename(hivePath, text, nullptr, false);
 }
 
 bool IsSameHiveFile(const std::string& hivePath, const std::string& otherPath) {

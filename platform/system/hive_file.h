@@ -39,10 +39,12 @@ std::optional<std::string> HiveTarget(const std::string& hivePath);
 // the whole old file or the whole new one, and stays so after a crash; any link to the target is
 // kept. The new file is one this call makes: whatever stands at its name (a file left by a killed
 // run, a link or a FIFO put there) is removed first, never followed or opened. It gets the old
-// file's permissions, owner and group, set on the open file; when they cannot be given to it
-// (another user's hive, unless root), nothing is replaced. Only the holder of the hive's folder
-// lock may call it. False, with errno saying why, when the target is left as it was.
-[[nodiscard]] bool ReplaceHiveFile(const std::string& target, const std::string& text);
+// file's group, permissions and access control list, and with keepOwner its owner (else it is
+// the writer's own), set on the open file; when they cannot be given to it (another user's hive,
+// unless root), nothing is replaced. Only the holder of the hive's folder lock may call it.
+// False, with errno saying why, when the target is left as it was.
+[[nodiscard]] bool ReplaceHiveFile(const std::string& target, const std::string& text,
+                                   bool keepOwner);
 
 // Creates the folder that holds the hive path, and those above it, as needed, with the
 // permissions the umask leaves; one that root makes in a folder of another account belongs to

@@ -26,8 +26,9 @@ struct RegistryKey {
     HiveKey userKey;                    // the account's as read at open, with this handle's writes
     std::optional<HiveKey> machineKey;  // the machine's as read at open
     std::vector<HiveValue> writes;      // in the order made, to merge into the file at close
-    // Held from open to close by OpenKeyUnderLock's handles.
+    // Held from open to close by OpenKeyUnderLock's and OpenSharedHiveKey's handles.
     std::unique_ptr<HiveFolderLock> lock = nullptr;
+    bool shared = false;  // OpenSharedHiveKey's: a hive that several users write in turn
 };
 
 namespace {
@@ -99,13 +100,18 @@ bool IsSymbolicLink(const std::string& path) {
 
 // Why the file at target, which hivePath leads to, may not be replaced by this process, or
 // nothing. A hive its owner made read-only stays as it is, and so does another user's hive,
-// which only root could give back to its owner; the new file is made in the target's folder.
-std::optional<LONG> RefuseReplacing(const std::string& hivePath, const std::string& target) {
-    if (access(target.c_str(), W_OK) != 0 || access(HiveFolder(target).c_str(), W_OK | X_OK) != 0) {
+// which only root could give back to its owner, unless it is shared: anyone its folder lets
+// replace a file replaces it, whatever the file's own permissions (a class's teachers write its
+// settings, which they may only read, through the class folder); the new file is made in the
+// target's folder.
+std::optional<LONG> RefuseReplacing(const std::string& hivePath, const std::string& target,
+                                    bool shared) {
+    if ((!shared && access(target.c_str(), W_OK) != 0) ||
+        access(HiveFolder(target).c_str(), W_OK | X_OK) != 0) {
         return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
     }
     struct stat file;
-    if (geteuid() != 0 && stat(target.c_str(), &file) == 0 && file.st_uid != geteuid()) {
+    if (!shared && geteuid() != 0 && stat(target.c_str(), &file) == 0 && file.st_uid != geteuid()) {
         return Fail(ERROR_ACCESS_DENIED, HiveFailure::kOtherOwner, hivePath);
     }
     return std::nullopt;
@@ -159,11 +165,12 @@ LONG MergeIntoUserHive(const RegistryKey& handle) {
         return ERROR_SUCCESS;  // the file holds every value already: nothing to write or sync
     }
     if (target) {
-        if (std::optional<LONG> refused = RefuseReplacing(hivePath, *target)) {
+        if (std::optional<LONG> refused = RefuseReplacing(hivePath, *target, handle.shared)) {
             return *refused;
         }
     }
-    bool written = target ? ReplaceHiveFile(*target, text) : CreateHiveFile(hivePath, text);
+    bool written =
+        target ? ReplaceHiveFile(*target, text, !handle.shared) : CreateHiveFile(hivePath, text);
     return written ? ERROR_SUCCESS
                    : Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
 }
@@ -212,8 +219,10 @@ void UseMachineHive(std::string path) {
 
 namespace {
 
-// RegOpenKeyExA's open, with the account's hive at userHivePath.
-LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath, HKEY* result) {
+// RegOpenKeyExA's open, with the account's hive at userHivePath and the machine hive at
+// machineHivePath (none when empty).
+LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath,
+             const std::string& machineHivePath, HKEY* result) {
     std::string path = parent->path;
     if (subKey != nullptr && subKey[0] != '\0') {
         path = path + "\\" + subKey;
@@ -223,7 +232,7 @@ LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath, H
     HiveFailure userFailure;
     HiveFailure machineFailure;
     LONG userResult = ReadKey(userHivePath, path, userKey, userFailure);
-    LONG machineResult = ReadKey(MachineHivePath(), path, machineKey, machineFailure);
+    LONG machineResult = ReadKey(machineHivePath, path, machineKey, machineFailure);
     if (!userKey && !machineKey) {
         // The account's hive's own trouble first, then the machine's, else the missing key.
         if (userResult != ERROR_FILE_NOT_FOUND) {
@@ -249,7 +258,7 @@ LONG OpenKey(HKEY parent, const char* subKey, const std::string& userHivePath, H
 // Whether the key opens, in a handle closed at once.
 bool KeyOpens(HKEY parent, const char* subKey, const std::string& userHivePath) {
     HKEY key = nullptr;
-    if (OpenKey(parent, subKey, userHivePath, &key) != ERROR_SUCCESS) {
+    if (OpenKey(parent, subKey, userHivePath, MachineHivePath(), &key) != ERROR_SUCCESS) {
         return false;
     }
     delete key;
@@ -262,7 +271,7 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD desiredAccess, 
     if (parent == nullptr || result == nullptr || desiredAccess != KEY_ALL_ACCESS) {
         return ERROR_INVALID_PARAMETER;
     }
-    return OpenKey(parent, subKey, UserHivePath(), result);
+    return OpenKey(parent, subKey, UserHivePath(), MachineHivePath(), result);
 }
 
 LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result) {
@@ -277,12 +286,33 @@ LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result) {
                               (KeyOpens(parent, subKey, hivePath) && MakeHiveFolder(hivePath)))) {
         lock = std::make_unique<HiveFolderLock>(hivePath);
     }
-    if (LONG opened = OpenKey(parent, subKey, hivePath, result); opened != ERROR_SUCCESS) {
+    if (LONG opened = OpenKey(parent, subKey, hivePath, MachineHivePath(), result);
+        opened != ERROR_SUCCESS) {
         return opened;
     }
     if (lock != nullptr && lock->Held()) {
         (*result)->lock = std::move(lock);  // the reads just made are what the close merges into
     }
+    return ERROR_SUCCESS;
+}
+
+LONG OpenSharedHiveKey(const std::string& hivePath, const char* subKey, HKEY* result) {
+    if (hivePath.empty() || result == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    if (IsSymbolicLink(hivePath)) {
+        return Fail(ERROR_ACCESS_DENIED, HiveFailure::kSymbolicLink, hivePath);
+    }
+    auto lock = std::make_unique<HiveFolderLock>(hivePath);
+    if (!lock->Held()) {
+        return Fail(ERROR_ACCESS_DENIED, HiveFailure::kUnwritable, hivePath, errno);
+    }
+    if (LONG opened = OpenKey(HKEY_LOCAL_MACHINE, subKey, hivePath, "", result);
+        opened != ERROR_SUCCESS) {
+        return opened;
+    }
+    (*result)->lock = std::move(lock);
+    (*result)->shared = true;
     return ERROR_SUCCESS;
 }
 

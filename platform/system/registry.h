@@ -71,6 +71,16 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, 
 // would wait forever: one at a time.
 LONG OpenKeyUnderLock(HKEY parent, const char* subKey, HKEY* result);
 
+// Opens the key in the hive file at hivePath alone, for a hive that several users write in turn
+// (a class's settings, which its teachers write): no other hive is read, and the lock of the
+// hive's folder is taken before the file is read and held until RegCloseKey, as OpenKeyUnderLock
+// holds the account's. Fails as RegOpenKeyExA does where the file cannot be read or holds no such
+// key, and with ERROR_ACCESS_DENIED where the folder cannot be locked or the hive is a symbolic
+// link, which is never followed. The close replaces the file as it replaces the account's hive,
+// but the new file is the writer's own: it keeps the replaced file's group, permissions and
+// access control list, not its owner, so that every user its permissions let write may replace it.
+LONG OpenSharedHiveKey(const std::string& hivePath, const char* subKey, HKEY* result);
+
 // Creates or replaces the value with the given type and bytes. The hive file changes only when
 // the key is closed.
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
@@ -80,14 +90,14 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, cons
 // into the key's section of the account's hive as it is on disk now; the folder, the file and the
 // section are made as needed. The file is replaced in one atomic, durable step (when the hive is a
 // symbolic link, the file it leads to is replaced and the link kept) by a file made anew that keeps
-// the old one's permissions, owner and group; that section is written anew, every other one goes
-// back byte for byte as it was read; when that leaves the file's bytes as they are, the file is not
-// written at all. The machine hive is never written, not even when the account's hive is, or leads
-// to, the machine hive's file. The account's hive is left alone when it is unparseable
-// (ERROR_BADDB), cannot be read or is no longer a regular file, its folder cannot be made or
-// written, it is the machine hive's file, it is another user's (for all but root) or it cannot be
-// written (ERROR_ACCESS_DENIED), or it is a link that leads nowhere or there is no account folder
-// (ERROR_FILE_NOT_FOUND).
+// the old one's permissions, access control list, owner and group; that section is written anew,
+// every other one goes back byte for byte as it was read; when that leaves the file's bytes as they
+// are, the file is not written at all. The machine hive is never written, not even when the
+// account's hive is, or leads to, the machine hive's file. The account's hive is left alone when it
+// is unparseable (ERROR_BADDB), cannot be read or is no longer a regular file, its folder cannot be
+// made or written, it is the machine hive's file, it is another user's (for all but root) or it
+// cannot be written (ERROR_ACCESS_DENIED), or it is a link that leads nowhere or there is no
+// account folder (ERROR_FILE_NOT_FOUND).
 [[nodiscard]] LONG RegCloseKey(HKEY key);
 
 // What stopped the registry call that failed last in this thread over a hive (not over a bad
@@ -104,6 +114,7 @@ struct HiveFailure {
         kBrokenLink,      // a link that leads to no file
         kMachineHive,     // the account's hive is the machine hive's file
         kOtherOwner,      // another user's hive, which only root may replace
+        kSymbolicLink,    // a shared hive that is a symbolic link
     };
     Cause cause = kNoKey;
     std::string hive;  // as named: the account's hive path, or the machine hive's

@@ -35,12 +35,13 @@ def run_command(app, env, *arguments):
 
 class ProgressView:
     """The program's window, from start to close, found by its caption in the language of env's
-    LANG."""
+    LANG; with arguments (such as --class DIR), the window they open, found by caption."""
 
-    def __init__(self, x_server, app, env):
+    def __init__(self, x_server, app, env, arguments=(), caption=None):
         self.x_server = x_server
-        self.caption = translated(env["LANG"], "ProgressWindow", CAPTION)
-        self.process = subprocess.Popen([str(Path(app) / "bin" / "dudevar-progress")], env=env,
+        self.caption = caption or translated(env["LANG"], "ProgressWindow", CAPTION)
+        self.process = subprocess.Popen([str(Path(app) / "bin" / "dudevar-progress"),
+                                         *arguments], env=env,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
         self.id = wait_for(self.find_window, f'window "{self.caption}"')

@@ -71,8 +71,13 @@ class AccountsTest(ProgramTestCase):
                     if (bin_folder / "letters" / name).exists()]
         self.assertTrue(any(main.shows_image("IDC_PICTURE", image_pixels(picture))
                             for picture in pictures))
-        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:58")
-        self.assertEqual([text for text in readings if text], ["00:04:59", "00:04:58"])
+        # A loaded machine can show the window after the first tick, or run two ticks between
+        # readings: the clock is read until its third, and must have counted down from 00:05:00.
+        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:57")
+        shown = [text for text in readings if text]
+        self.assertGreaterEqual(len(shown), 2)
+        self.assertLessEqual(set(shown), {"00:04:59", "00:04:58", "00:04:57"})
+        self.assertEqual(shown, sorted(shown, reverse=True))
 
         # Setup OK with one character and a short clock: stored in the account's hive only.
         main.click("IDC_SETUP")

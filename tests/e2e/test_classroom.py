@@ -55,6 +55,7 @@ FORBIDDEN = {
     "change the class's settings": "open('{c}/settings.reg', 'a')",
     "remove the class's settings": "os.unlink('{c}/settings.reg')",
     "replace the class's settings": "open('{c}/new.reg', 'w')",
+    "list the class": "os.listdir('{c}')",
 }
 
 
@@ -107,8 +108,8 @@ class ClassroomTest(ProgramTestCase):
         teachers, class_group = self.teachers_group, self.class_group
         commands = f"""
             install -d -o root -g {class_group} -m 2770 {klass}
-            setfacl -m group::r-x,group:{teachers}:rwx,mask::rwx,default:group:{teachers}:rwx \
-                {klass}
+            setfacl -m group::--x,group:{teachers}:rwx,mask::rwx {klass}
+            setfacl -m default:group::r-x,default:group:{teachers}:rwx {klass}
             printf 'REGEDIT4\\r\\n\\r\\n[HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\QUORVEX\\\\DUDEVAR]\\r\\n\\r\\n' \
                 > {klass}/settings.reg
             chown root:{class_group} {klass}/settings.reg && chmod 0640 {klass}/settings.reg

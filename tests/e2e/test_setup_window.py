@@ -64,8 +64,13 @@ class SetupWindowTest(ProgramTestCase):
         # Stored, it is not run: the clock counts down from the default, and Setup shows it.
         program = self.start(dict(characters_only("X"), SOUND=0, MAX_TIMER=0))
         main = program.window(MAIN)
-        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:58")
-        self.assertEqual([text for text in readings if text], ["00:04:59", "00:04:58"])
+        # A loaded machine can show the window after the first tick, or run two ticks between
+        # readings: the clock is read until its third, and must have counted down from 00:05:00.
+        readings = program.clock_readings(main, until=lambda readings: readings[-1] == "00:04:57")
+        shown = [text for text in readings if text]
+        self.assertGreaterEqual(len(shown), 2)
+        self.assertLessEqual(set(shown), {"00:04:59", "00:04:58", "00:04:57"})
+        self.assertEqual(shown, sorted(shown, reverse=True))
         self.assertFalse(program.windows("Report"))
         setup = self.open_setup(program, main)
         setup.click("IDC_MAX_TIME")

@@ -7,14 +7,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_acl.h"
+#include "in_child.h"
 #include "report_builders.h"
+#include "temp_class.h"
 #include "temp_hive.h"
 #include "tmpfs_mount.h"
 
@@ -62,6 +68,22 @@ class CommandLine : public ::testing::Test {
         const std::optional<int> status = RunCommandLine(arguments, out, err);
         return {status, out.str(), err.str()};
     }
+
+    // Arguments that fail: the status, and one line on err that starts with the text given.
+    struct Failing {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    static void ExpectOneLineFailures(const std::vector<Failing>& cases) {
+        for (const Failing& test : cases) {
+            const Outcome outcome = Run(test.arguments);
+            EXPECT_EQ(outcome.status, test.status) << test.err;
+            EXPECT_EQ(outcome.out, "") << test.err;
+            EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
+            EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+        }
+    }
 };
 
 TEST_F(CommandLine, NoArgumentsAskForTheWindow) {
@@ -91,11 +113,7 @@ TEST_F(CommandLine, SummaryWithoutFilesReadsTheUsersReport) {
 
 TEST_F(CommandLine, ErrorsAreOneLineWithAStatus) {
     const std::string missing = (data / "missing.txt").string();
-    const struct {
-        std::vector<std::string> arguments;
-        int status;
-        std::string err;
-    } cases[] = {
+    ExpectOneLineFailures({
         {{"--summary", Write("ok.txt", kUserReport), missing},
          1,
          "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
@@ -111,14 +129,7 @@ TEST_F(CommandLine, ErrorsAreOneLineWithAStatus) {
         {{"--practise", "--sessions", "3x"},
          2,
          "dudevar-progress: --sessions takes a whole number from 1 to 1000, not 3x\n"},
-    };
-    for (const auto& test : cases) {
-        const Outcome outcome = Run(test.arguments);
-        EXPECT_EQ(outcome.status, test.status) << test.err;
-        EXPECT_EQ(outcome.out, "") << test.err;
-        EXPECT_EQ(outcome.err.substr(0, test.err.size()), test.err);
-        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
-    }
+    });
 }
 
 TEST_F(CommandLine, PractiseStoresTheCharactersBelowTheThreshold) {
@@ -215,6 +226,161 @@ TEST_F(CommandLine, PractiseSaysWhichFileStoppedTheStoreAndWhy) {
                                            tail);
     EXPECT_EQ(ReadFileBytes(hivePath), HiveWithSettingsKey(""));
     EXPECT_FALSE(std::filesystem::exists(hivePath.string() + ".new"));
+}
+
+// The class's options: wrong ones give status 2 and the usage, a class folder that cannot be read
+// status 1; each is one line.
+TEST_F(CommandLine, ClassOptionsThatAreWrongGiveOneLineAndAStatus) {
+    const std::string missing = (data / "missing").string();
+    ExpectOneLineFailures({
+        {{"--class"}, 2, "dudevar-progress: --class needs a folder; usage: "},
+        {{"--class", "c", "--sumary"}, 2, "dudevar-progress: unexpected --sumary; usage: "},
+        {{"--class", "c", "--summary", "x"}, 2, "dudevar-progress: unexpected x; usage: "},
+        {{"--class", "c", "--practise", "--child"}, 2, "dudevar-progress: unexpected --child;"},
+        {{"--class", "c", "--practise", "--below", "1", "--below", "2"},
+         2,
+         "dudevar-progress: unexpected --below; usage: "},
+        {{"--class", "c", "--practise", "--share", "0"},
+         2,
+         "dudevar-progress: --share takes a whole number from 1 to 100, not 0\n"},
+        {{"--class", "c", "--practise", "--child", "a", "--share", "50"},
+         2,
+         "dudevar-progress: --share is for the whole class, not for one --child; usage: "},
+        {{"--practise", "--share", "50"}, 2, "dudevar-progress: unexpected --share; usage: "},
+        {{"--create-class"}, 2, "dudevar-progress: --create-class needs a folder; usage: "},
+        {{"--create-class", "c", "--group", "g"},
+         2,
+         "dudevar-progress: --create-class needs --group and --teachers; usage: "},
+        {{"--create-class", "c", "--group", "g", "--teachers"},
+         2,
+         "dudevar-progress: unexpected --teachers; usage: "},
+        {{"--class", missing, "--summary"},
+         1,
+         "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
+        {{"--class", missing, "--practise"},
+         1,
+         "dudevar-progress: cannot read " + missing + ": No such file or directory\n"},
+        {{"--create-class", missing + "/c", "--group", "nosuchgroup7", "--teachers", "staff"},
+         1,
+         geteuid() == 0 ? "dudevar-progress: there is no group nosuchgroup7\n"
+                        : "dudevar-progress: only root may make a class folder\n"},
+    });
+    EXPECT_EQ(ClassToShow({"--class", "c"}), "c");
+    EXPECT_EQ(Run({"--class", "c"}).status, std::nullopt);
+    EXPECT_EQ(ClassToShow({"--class", "c", "--summary"}), std::nullopt);
+}
+
+// Three children of a class, as the system accounts daemon, bin and sys (root gives them their
+// files): bin drilled on two machines, and daemon's account put a file in sys's name.
+class ClassCommandLine : public CommandLine {
+  protected:
+    void SetUp() override {
+        CommandLine::SetUp();
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root, to give the report files to the children's accounts";
+        }
+        ASSERT_TRUE(temp.WriteReport("daemon@pc1.txt", kInstallReport, "daemon"));
+        ASSERT_TRUE(temp.WriteReport(
+            "bin@pc1.txt", ReportBlock("Wed Mar 06 18:30:00 2013", "7\t\t2\t\t2\t\t50\r\r\n"),
+            "bin"));
+        ASSERT_TRUE(temp.WriteReport(
+            "bin@pc2.txt", ReportBlock("Wed Mar 06 18:31:00 2013", "7\t\t2\t\t2\t\t50\r\r\n"),
+            "bin"));
+        ASSERT_TRUE(temp.WriteReport(
+            "sys@pc1.txt", ReportBlock("Wed Mar 06 18:31:00 2013", "A\t\t0\t\t5\t\t0\r\r\n"),
+            "daemon"));
+    }
+
+    std::string Folder() const { return temp.folder.string(); }
+    std::string Squatted() const {
+        return "dudevar-progress: " + temp.Report("sys@pc1.txt").string() +
+               " belongs to daemon, not to sys, and was not counted\n";
+    }
+
+    TempClass temp;
+};
+
+TEST_F(ClassCommandLine, SummaryHasALinePerChildAndCharacterWithoutTheSquattedFile) {
+    const Outcome outcome = Run({"--class", Folder(), "--summary"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "Child\t" + kHeader +
+                               "bin\t7\t2\t4\t4\t50\t2013-03-06 18:31\t\n"
+                               "daemon\tA\t2\t7\t1\t87\t2013-03-07 09:00\t\n"
+                               "daemon\tg\t1\t1\t2\t33\t2013-03-05 09:07\t\n");
+    EXPECT_EQ(outcome.err, Squatted());
+}
+
+// The class's set: 7 (bin, the one child asked it, is below 80 %) and g (daemon likewise), not A
+// (daemon 87 %; sys's squatted 0 % does not count). A child's set goes to its own file, made
+// readable by that child's account alone among the others.
+TEST_F(ClassCommandLine, PractiseStoresTheClassSetAndAChildsSet) {
+    const std::filesystem::path settings = temp.folder / "settings.reg";
+    Outcome outcome = Run({"--class", Folder(), "--practise"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "7 g\n");
+    EXPECT_EQ(outcome.err, Squatted());
+    for (const auto& [name, value] : {std::pair{"7", 1}, std::pair{"gs", 1}, std::pair{"A", 0},
+                                      std::pair{"Z", 0}, std::pair{"as", 0}}) {
+        EXPECT_EQ(StoredNumber(settings, name), value) << name;
+    }
+    EXPECT_EQ(Run({"--class", Folder(), "--practise", "--share", "100", "--below", "33"}).out,
+              "No character asked is below 33 % over its last 3 sessions for at least 100 % of "
+              "the children who were asked it, so nothing was stored.\n");
+
+    const std::filesystem::path daemons = temp.folder / "children" / "daemon.reg";
+    outcome = Run({"--class", Folder(), "--practise", "--child", "daemon", "--below", "88"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "A g\n");
+    EXPECT_EQ(StoredNumber(daemons, "A"), 1);
+    EXPECT_EQ(StoredNumber(daemons, "gs"), 1);
+    EXPECT_EQ(StoredNumber(daemons, "7"), 0);
+    EXPECT_EQ(StoredNumber(settings, "A"), 0);
+    EXPECT_EQ(AclText(daemons), "u::rw-,u:1:r--,g::rw-,m::rw-,o::---");
+
+    outcome = Run({"--class", Folder(), "--practise", "--child", "nosuchaccount7"});
+    EXPECT_EQ(outcome.out,
+              "No character asked is below 80 % over its last 3 sessions, so nothing was "
+              "stored.\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.folder / "children" / "nosuchaccount7.reg"));
+}
+
+// Someone who may not write the class's settings (here "nobody", who may read the reports) gets
+// one line saying so, and the file stays as it was.
+TEST_F(ClassCommandLine, PractiseThatMayNotWriteTheSettingsSaysSoAndChangesNothing) {
+    std::filesystem::permissions(temp.root, std::filesystem::perms(0755));
+    for (const char* name : {"", "reports", "children"}) {
+        std::filesystem::permissions(temp.folder / name, std::filesystem::perms(0755));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(temp.folder / "reports")) {
+        std::filesystem::permissions(entry.path(), std::filesystem::perms(0644));
+    }
+    const std::string settings = (temp.folder / "settings.reg").string();
+    std::filesystem::permissions(settings, std::filesystem::perms(0644));
+    const std::optional<std::string> before = ReadFileBytes(settings);
+    const std::string tail = ", so nothing was stored.\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"--class", Folder(), "--practise"},
+         Squatted() + "dudevar-progress: The settings file " + settings +
+             " may not be changed by this user" + tail},
+        {{"--class", Folder(), "--practise", "--child", "daemon"},
+         "dudevar-progress: Cannot make " + (temp.folder / "children" / "daemon.reg").string() +
+             ": Permission denied" + tail},
+    };
+    for (const auto& test : cases) {
+        EXPECT_TRUE(SucceedsInAChild([&test] {
+            if (!DropRootToNobody()) {
+                return false;
+            }
+            const Outcome outcome = Run(test.arguments);
+            std::cerr << outcome.err;
+            return outcome.status == 1 && outcome.out.empty() && outcome.err == test.err;
+        })) << test.err;
+    }
+    EXPECT_EQ(ReadFileBytes(settings), before);
+    EXPECT_TRUE(std::filesystem::is_empty(temp.folder / "children"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,10 +80,39 @@ TEST(SaveEnabledFlags, StoresNothingAndSaysWhyWithoutAKeyOrWithAnUnusableHive) {
 
     TempHive temp;
     std::filesystem::create_directory(temp.Path());  // a hive that cannot be read or replaced
-    EXPECT_EQ(SaveEnabledFlags(flags),
-              "The settings file " + temp.Path().string() +
-                  " is not a regular file, so nothing was stored.");
+    EXPECT_EQ(SaveEnabledFlags(flags), "The settings file " + temp.Path().string() +
+                                           " is not a regular file, so nothing was stored.");
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+}
+
+// A shared hive (a class's settings) takes the character values alone; its messages name that
+// file only, as no other hive is looked in.
+TEST(SaveEnabledFlags, SharedHiveTakesThemAndItsMessagesNameItAlone) {
+    TempHive temp;
+    temp.WriteMachine(HiveWithSettingsKey(""));
+    const std::filesystem::path shared = temp.root / "settings.reg";
+    std::ofstream(shared, std::ios::binary)
+        << HiveWithSettingsKey("\"MAX_TIMER\"=dword:0000000a\r\n");
+    EnabledFlags flags{};
+    flags[kFirstSmallLetter + 6] = 1;  // g
+
+    ASSERT_EQ(SaveSharedEnabledFlags(flags, shared), "");
+    EXPECT_EQ(StoredNumber(shared, "gs"), 1);
+    EXPECT_EQ(StoredNumber(shared, "A"), 0);
+    EXPECT_EQ(StoredNumber(shared, "MAX_TIMER"), 10);
+    EXPECT_FALSE(temp.Read());
+
+    const std::string noKey = "REGEDIT4\r\n\r\n";
+    std::ofstream(shared, std::ios::binary) << noKey;
+    EXPECT_EQ(SaveSharedEnabledFlags(flags, shared),
+              "There is no settings key " + std::string(kSettingsKey) + " in " + shared.string() +
+                  ", so nothing was stored.");
+    std::filesystem::remove(shared);
+    std::filesystem::create_symlink(temp.MachinePath(), shared);
+    EXPECT_EQ(SaveSharedEnabledFlags(flags, shared),
+              "The settings file " + shared.string() +
+                  " is a symbolic link, which is never followed, so nothing was stored.");
+    EXPECT_EQ(temp.ReadMachine(), HiveWithSettingsKey(""));
 }
 
 }  // namespace
