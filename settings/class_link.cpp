@@ -62,7 +62,8 @@ struct LinkState {
     std::string cachePath;   // the snapshot last read
     std::string outboxRoot;  // one outbox folder per class below it
     Clock::time_point started;
-    int socket = -1;  // to the helper: its lines come in, a byte per post goes out
+    int socket = -1;    // to the helper: its lines come in, a byte per post goes out
+    pid_t helper = -1;  // until it has ended and been reaped
 
     std::string received;  // the helper's lines so far
     bool rootAnswered = false;
@@ -334,6 +335,15 @@ void Receive(Clock::time_point deadline, Done done) {
     }
 }
 
+// Reaps the helper once it has ended (it ends early where it has nothing to deliver), so that it
+// does not stay a zombie.
+void ReapHelper() {
+    if (classLink->helper > 0 &&
+        waitpid(classLink->helper, nullptr, WNOHANG) == classLink->helper) {
+        classLink->helper = -1;
+    }
+}
+
 }  // namespace
 
 void StartClassLink() {
@@ -353,23 +363,20 @@ void StartClassLink() {
     classLink->outboxRoot = dataFolder + "/classes";
     classLink->started = Clock::now();
     classLink->socket = ends[0];
-    // The helper is a child of a child that ends at once, so that it is nobody's to wait for.
-    const pid_t child = fork();
-    if (child == 0) {
+    // Not waited for here: the helper ends with the drill, or at once where it has nothing to
+    // deliver, and is reaped then (ReapHelper), so start-up never waits for it to be scheduled.
+    const pid_t helper = fork();
+    if (helper == 0) {
         close(ends[0]);
-        if (fork() == 0) {
-            RunHelper(ends[1], root, classLink->cachePath, classLink->outboxRoot);
-        }
-        _exit(0);
+        RunHelper(ends[1], root, classLink->cachePath, classLink->outboxRoot);
     }
     close(ends[1]);
-    if (child < 0) {
+    if (helper < 0) {
         close(ends[0]);
         classLink.reset();
         return;
     }
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    classLink->helper = helper;
 }
 
 ClassValues TakeClassValues() {
@@ -387,6 +394,7 @@ ClassValues TakeClassValues() {
     if (link.rootAnswered) {
         Receive(Clock::now() + kReadWait, [] { return false; });
     }
+    ReapHelper();
     const std::optional<ClassSnapshot>& taken = link.readDone && link.fresh ? link.fresh : cached;
     if (!taken) {
         return {};
@@ -400,6 +408,7 @@ void PostToClasses(std::string_view block) {
         return;
     }
     Receive(Clock::now(), [] { return false; });
+    ReapHelper();
     // What the helper found, also after a late answer.
     const std::vector<std::string>& classes =
         classLink->fresh ? classLink->fresh->classes : classesInEffect;

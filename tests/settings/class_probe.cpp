@@ -1,11 +1,10 @@
 // Starts the class link and loads the settings as the drill's start does, with the machine hive
 // named as the first argument and 100 ms in between in place of the toolkit's start (ample for a
 // local class folder); prints each number "NAME=value", a '*' after those a class sets,
-// the number of the process's threads and of the helper processes it started (the probe takes in
-// the orphans of its children to count them). With "save" second, stores every value as 7 after.
+// the number of the process's threads and of the helper processes it started. With "save"
+// second, stores every value as 7 after.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     UseMachineHive(argv[1]);
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
     StartClassLink();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     BuildLetterTable();
