@@ -339,7 +339,7 @@ class SshfsMount:
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         finally:
             os.close(device)
-        wait_for(lambda: as_account(account, "ls", str(self.point / "3a")).returncode == 0,
+        wait_for(lambda: as_account(account, "ls", str(self.point)).stdout == b"3a\n",
                  "the share mounted")
 
     def unmount(self):
