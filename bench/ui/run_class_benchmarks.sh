@@ -32,8 +32,9 @@ trap stop_class_work EXIT
 # folder of classes mounted from the server.
 cmake --install "$build" --prefix "$work/plain" >/dev/null
 cp -a "$work/plain" "$work/class"
-printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n"CLASS_ROOT"="%s"\r\n\r\n' \
-    "$work/mount" >"$work/class/etc/dudevar/system.reg"
+key='[HKEY_LOCAL_MACHINE\SOFTWARE\QUORVEX\DUDEVAR]'
+printf 'REGEDIT4\r\n\r\n%s\r\n"CLASS_ROOT"="%s"\r\n\r\n' "$key" "$work/mount" \
+    >"$work/class/etc/dudevar/system.reg"
 for app in plain class; do
     silence_right_answer "$work/$app/bin"
 done
@@ -59,7 +60,8 @@ settings >"$work/served/3a/settings.reg"
 install -d -m 3773 "$work/served/3a/reports"
 
 # The SFTP server, in a process group of its own, and the share mounted from it.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
 start_server() {
     setsid socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" \
         EXEC:/usr/lib/openssh/sftp-server &
@@ -81,7 +83,8 @@ timeout 5 "$work/class/bin/dudevar" >/dev/null 2>&1 || true
 grep -q '^class ' "$work/cache/dudevar/classes.txt"
 
 bench() {
-    "$build/bench/ui/ui_bench" --drill "$work/class/bin/dudevar" --against "$work/plain/bin/dudevar" \
+    "$build/bench/ui/ui_bench" --drill "$work/class/bin/dudevar" \
+        --against "$work/plain/bin/dudevar" \
         --letters "$work/plain/bin/letters" --characters "$characters" "$@"
 }
 
