@@ -42,21 +42,10 @@ done
 # The account's settings: pictures on, sound off, a 5-second clock, eight characters; the class
 # sets the same eight, so both drills draw alike.
 characters="A K R 3 7 es ks ws"
-settings() {
-    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n'
-    printf '"PICTURE"=dword:00000001\r\n"SOUND"=dword:00000000\r\n'
-    printf '"USE_TIMER"=dword:00000001\r\n"MAX_TIMER"=dword:00000005\r\n'
-    for name in {A..Z} {0..9} {a..z}s; do
-        enabled=0
-        [[ " $characters " == *" $name "* ]] && enabled=1
-        printf '"%s"=dword:%08x\r\n' "$name" "$enabled"
-    done
-    printf '\r\n'
-}
 mkdir -p "$work/config/dudevar" "$work/runtime" "$work/served/3a/children" "$work/mount"
 chmod 700 "$work/runtime"
-settings >"$work/config/dudevar/system.reg"
-settings >"$work/served/3a/settings.reg"
+settings_hive 5 "$characters" >"$work/config/dudevar/system.reg"
+settings_hive 5 "$characters" >"$work/served/3a/settings.reg"
 install -d -m 3773 "$work/served/3a/reports"
 
 # The SFTP server, in a process group of its own, and the share mounted from it.
