@@ -233,11 +233,13 @@ class ClassroomTest(ProgramTestCase):
         served.mkdir()
         klass = self.make_class(served)
         self.set_class_root("~/classes")
-        servers = {name: SftpServer(self.children[name]) for name in ("ann", "bob")}
-        for name, server in servers.items():
-            self.addCleanup(server.stop)
-            mount = SshfsMount(self.children[name], server.port, served)
+        servers = {}
+        for name in ("ann", "bob"):
+            servers[name] = SftpServer(self.children[name])
+            self.addCleanup(servers[name].stop)
+            mount = SshfsMount(self.children[name], servers[name].port, served)
             self.addCleanup(mount.unmount)
+            mount.wait_ready()
         report_file = klass / "reports" / f"{self.login('ann')}@{HOST}.txt"
 
         program = self.drill("ann", "M", report_file)
@@ -337,9 +339,15 @@ class SshfsMount:
                 pass_fds=(device,), user=account.pw_uid, group=account.pw_gid,
                 extra_groups=os.getgrouplist(account.pw_name, account.pw_gid), cwd="/",
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except BaseException:
+            subprocess.run(["umount", "--lazy", str(self.point)], capture_output=True)
+            raise
         finally:
             os.close(device)
-        wait_for(lambda: as_account(account, "ls", str(self.point)).stdout == b"3a\n",
+        self.account = account
+
+    def wait_ready(self):
+        wait_for(lambda: as_account(self.account, "ls", str(self.point)).stdout == b"3a\n",
                  "the share mounted")
 
     def unmount(self):
