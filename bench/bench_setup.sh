@@ -1,5 +1,5 @@
 # Sourced by the benchmark scripts: the Release build with benchmarks, a scratch folder and a
-# private X server, both gone at exit.
+# private X server, both gone at exit, a silent right-answer sound and the settings hive.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -43,4 +43,33 @@ start_xvfb() {
         exit 1
     fi
     export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# silence_right_answer APP_BIN: a right answer waits for "correct.wav" to end; one silent sample
+# in the same format leaves the sound's length out of the answer figures.
+silence_right_answer() {
+    python3 - "$1/correct.wav" <<'EOF'
+import sys
+import wave
+
+with wave.open(sys.argv[1]) as sound:
+    params = sound.getparams()
+with wave.open(sys.argv[1], "wb") as sound:
+    sound.setparams(params)
+    sound.writeframes(bytes(params.sampwidth * params.nchannels))
+EOF
+}
+
+# settings_hive SECONDS CHARACTERS: a settings hive with pictures on, sound off, the clock counting
+# down from SECONDS, and the CHARACTERS ("A K 3 es") enabled, on standard output.
+settings_hive() {
+    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n'
+    printf '"PICTURE"=dword:00000001\r\n"SOUND"=dword:00000000\r\n'
+    printf '"USE_TIMER"=dword:00000001\r\n"MAX_TIMER"=dword:%08x\r\n' "$1"
+    for name in {A..Z} {0..9} {a..z}s; do
+        enabled=0
+        [[ " $2 " == *" $name "* ]] && enabled=1
+        printf '"%s"=dword:%08x\r\n' "$name" "$enabled"
+    done
+    printf '\r\n'
 }

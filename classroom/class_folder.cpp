@@ -13,14 +13,9 @@
 #include <cerrno>
 #include <utility>
 
-namespace {
+#include "file_bytes.h"
 
-// Closes fd, keeping the errno of the failure before it.
-void CloseKeepingErrno(int fd) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-}
+namespace {
 
 // Splits relative at its last '/': the folder part (empty for a name alone) and the name.
 std::pair<std::string_view, std::string_view> SplitLast(std::string_view relative) {
@@ -117,19 +112,7 @@ int ClassFolder::OpenFile(std::string_view relative, int flags, mode_t mode) con
     const int fd =
         openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     CloseKeepingErrno(folder);
-    if (fd < 0) {
-        return -1;
-    }
-    if (fstat(fd, &file) != 0) {
-        CloseKeepingErrno(fd);
-        return -1;
-    }
-    if (!S_ISREG(file.st_mode)) {
-        close(fd);
-        errno = S_ISDIR(file.st_mode) ? EISDIR : EINVAL;
-        return -1;
-    }
-    return fd;
+    return fd < 0 ? -1 : KeepIfRegular(fd);
 }
 
 std::optional<std::string> ClassFolder::ReadFile(std::string_view relative) const {
@@ -137,20 +120,9 @@ std::optional<std::string> ClassFolder::ReadFile(std::string_view relative) cons
     if (fd < 0) {
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            close(fd);
-            return bytes;
-        } else if (errno != EINTR) {
-            CloseKeepingErrno(fd);
-            return std::nullopt;
-        }
-    }
+    std::optional<std::string> bytes = ReadToEnd(fd);
+    CloseKeepingErrno(fd);
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> ClassFolder::List(std::string_view relative) const {

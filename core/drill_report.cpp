@@ -50,13 +50,14 @@ void AppendToUserFile(const std::string& path, const std::string& bytes, AppendF
     append(path, bytes);
 }
 
-}  // namespace
+struct ReportTexts {
+    std::string window;
+    std::string block;
+};
 
 // Counts are 32-bit values: 100 x correct and correct + wrong wrap around as 32-bit arithmetic
 // does, and a line is written only when that sum is above zero, so the division is always safe.
-std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
-                             const std::string& userReportPath, AppendFile append,
-                             std::time_t now) {
+ReportTexts FormReport(const ActiveList& list, std::time_t now) {
     std::string windowText = std::string(kColumnHeading) + "\r\n\r\n";
     std::string fileText =
         "\n\r" + std::string(kBlockStart) + DateText(now) + " \n\r\n\r" + windowText;
@@ -73,9 +74,21 @@ std::string WriteDrillReport(const ActiveList& list, const std::string& reportPa
         windowText += line;
         fileText += line;
     }
-    const std::string block = WithCrBeforeEachLf(fileText);
-    if (!reportPath.empty() && !append(reportPath, block)) {
-        AppendToUserFile(userReportPath, block, append);
+    return {windowText, WithCrBeforeEachLf(fileText)};
+}
+
+}  // namespace
+
+std::string DrillReportBlock(const ActiveList& list, std::time_t now) {
+    return FormReport(list, now).block;
+}
+
+std::string WriteDrillReport(const ActiveList& list, const std::string& reportPath,
+                             const std::string& userReportPath, AppendFile append,
+                             std::time_t now) {
+    const ReportTexts report = FormReport(list, now);
+    if (!reportPath.empty() && !append(reportPath, report.block)) {
+        AppendToUserFile(userReportPath, report.block, append);
     }
-    return windowText;
+    return report.window;
 }

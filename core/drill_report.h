@@ -15,6 +15,9 @@
 // so the report itself needs nothing but the standard library.
 using AppendFile = bool (*)(const std::string& path, std::string_view bytes);
 
+// The dated block that WriteDrillReport appends for the list at that time, as the file holds it.
+std::string DrillReportBlock(const ActiveList& list, std::time_t now);
+
 // Returns the window text; appends a block with append to the file at reportPath when it can be
 // opened, else the same block to the account's own file at userReportPath (its folders made as
 // needed). An empty reportPath (no settings) writes no file; nothing else is reported.

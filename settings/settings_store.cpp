@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "ascii_case.h"
+#include "class_link.h"
 #include "drill_engine.h"
 #include "letter_table.h"
 #include "program_paths.h"
@@ -33,6 +36,10 @@ constexpr int kNumberCount = 4 + kLetterCount;
 // Each number as this process last read it from the key or stored it there; nothing before the
 // first load or save.
 std::array<std::optional<std::int32_t>, kNumberCount> asStored;
+
+// The numbers the account's classes set, from the last load.
+std::array<bool, kNumberCount> setByClass{};
+ClassSet classSet;
 
 LONG OpenSettingsKey(HKEY* key) {
     return RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, 0, KEY_ALL_ACCESS, key);
@@ -57,6 +64,23 @@ void ForEachNumber(Visit visit) {
         ValueName(position, name);
         visit(name, letterTable.entries[position].enabled, 1, 4 + position);
     }
+}
+
+// Puts the values the classes set in place of the settings' own, as a read from the key would,
+// and notes which they are.
+void TakeClassValuesIntoSettings() {
+    const ClassValues values = TakeClassValues();
+    ForEachNumber([&values](const char* name, std::int32_t& field, std::int32_t, int index) {
+        std::string capitals = name;
+        std::transform(capitals.begin(), capitals.end(), capitals.begin(), AsciiCapital);
+        const auto found = values.find(capitals);
+        setByClass[index] = found != values.end();
+        if (setByClass[index]) {
+            std::memcpy(&field, found->second.data(), found->second.size());
+        }
+    });
+    classSet = {setByClass[0], setByClass[1], setByClass[2], setByClass[3], {}};
+    std::copy(setByClass.begin() + 4, setByClass.end(), classSet.characters.begin());
 }
 
 // Reads a value into place; false when it is missing or longer than 4 bytes.
@@ -133,7 +157,6 @@ int LoadSettings() {
         }
         asStored[index] = field;
     });
-    drillEngine.remaining = CountdownStart(settings.useTimer, settings.maxTimer);
     // Every value goes back, making the defaults just taken stored values, under the lock taken
     // before the reads: no other writer's value is undone in between.
     WriteAppFolder(key);
@@ -141,7 +164,18 @@ int LoadSettings() {
         WriteNumber(key, name, field);
     });
     static_cast<void>(RegCloseKey(key));
+    TakeClassValuesIntoSettings();
+    drillEngine.remaining = CountdownStart(settings.useTimer, settings.maxTimer);
     return 0;
+}
+
+bool ClassSet::Any() const {
+    return picture || sound || useTimer || maxTimer ||
+           std::find(characters.begin(), characters.end(), true) != characters.end();
+}
+
+const ClassSet& SetByClass() {
+    return classSet;
 }
 
 int SaveSettings() {
@@ -156,6 +190,9 @@ int SaveSettings() {
     std::array<bool, kNumberCount> written{};
     ForEachNumber([key, &written](const char* name, std::int32_t& field, std::int32_t, int index) {
         std::int32_t inKey = field;  // read in place, as the load reads
+        if (setByClass[index]) {
+            return;
+        }
         if (ReadNumber(key, name, inKey) && asStored[index] == field && inKey != field) {
             field = inKey;
             asStored[index] = inKey;

@@ -15,16 +15,31 @@ inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\QUORVEX\\DUDEVAR";
 
 // Fills the settings, the 62 enabled flags and the countdown from the key, taking defaults for
 // missing values, and the settings' paths from FindProgramPaths, then writes them all back; the
-// lock of the account's hive is held from the reads to that write. Returns 0, or -1 (changing
-// nothing) when the key cannot be opened. Needs the letter table built.
+// lock of the account's hive is held from the reads to that write. Then the values the account's
+// classes set (TakeClassValues) take the place of the key's, in the settings only: the key keeps
+// the account's own. Returns 0, or -1 (changing nothing) when the key cannot be opened. Needs the
+// letter table built.
 int LoadSettings();
 
 // Writes the 67 values to the key, but for a value that this process's user left as the last load
 // or save found it and that another program has changed in the key since: that one is taken from
-// the key into the settings instead (so the drill goes on with what is stored). The lock of the
-// account's hive is held from the look at the key to the write. Returns 0, or -1 when the key
-// cannot be opened or the hive cannot be written (nothing is stored then).
+// the key into the settings instead (so the drill goes on with what is stored). A value a class
+// sets is neither written nor taken: it stays the class's. The lock of the account's hive is held
+// from the look at the key to the write. Returns 0, or -1 when the key cannot be opened or the
+// hive cannot be written (nothing is stored then).
 int SaveSettings();
+
+// Which values the last load took from the account's classes: Setup greys their boxes out.
+struct ClassSet {
+    bool picture = false;
+    bool sound = false;
+    bool useTimer = false;
+    bool maxTimer = false;
+    std::array<bool, kLetterCount> characters{};  // in table order
+
+    bool Any() const;
+};
+const ClassSet& SetByClass();
 
 // The 62 characters' enabled flags in table order, each stored as it is held.
 using EnabledFlags = std::array<std::int32_t, kLetterCount>;

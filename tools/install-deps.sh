@@ -19,7 +19,7 @@ test)
     packages=("${build[@]}" "${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
               libclang-rt-14-dev llvm python3 xvfb xdotool x11-utils xclip imagemagick
               libxcb-xtest0-dev devscripts desktop-file-utils appstream tzdata reuse
-              sway wtype grim qt6-wayland) ;;
+              sway wtype grim qt6-wayland acl sshfs socat openssh-sftp-server) ;;
 assets)
     packages=(imagemagick sox flite fonts-sil-andika librsvg2-bin python3 espeak-ng festival
               festvox-itapc16k festival-czech festvox-czech-ph) ;;

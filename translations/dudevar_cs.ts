@@ -624,5 +624,10 @@ Chcete jej nahradit?</translation>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>O programu</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,10 @@ Soll die Datei ersetzt werden?</translation>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

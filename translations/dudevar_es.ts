@@ -617,5 +617,10 @@ Do you want to replace it?</source>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,10 @@ Sostituirlo?</translation>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

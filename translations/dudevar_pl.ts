@@ -624,5 +624,10 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

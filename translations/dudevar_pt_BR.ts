@@ -617,5 +617,10 @@ Deseja substituí-lo?</translation>
         <extracomment>IDR_MAINMENU: ID_HELP_ABOUT</extracomment>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Your class sets the greyed-out choices.</source>
+        <extracomment>IDS_CLASS_NOTE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

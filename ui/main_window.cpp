@@ -5,9 +5,11 @@
 #include "main_window.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "about_windows.h"
 #include "application.h"
+#include "class_link.h"
 #include "drill_report.h"
 #include "file_bytes.h"
 #include "letter_table.h"
@@ -160,11 +162,14 @@ void RuzarodaDiv::ClearAnswer() {
     UpdateData(FALSE);
 }
 
-// The ending: the report window, the report itself, then no more input here.
+// The ending: the report window, the report itself (its block also kept for the classes, whose
+// folders are written by the class link's helper process), then no more input here.
 void RuzarodaDiv::TimeUp() {
     OpenReport();
-    std::string report =
-        WriteDrillReport(activeList, settings.reportPath, settings.userReportPath, AppendWhole);
+    const std::time_t now = std::time(nullptr);
+    std::string report = WriteDrillReport(activeList, settings.reportPath, settings.userReportPath,
+                                          AppendWhole, now);
+    PostToClasses(DrillReportBlock(activeList, now));
     ShowReport(report);
     EnableWindow(FALSE);
 }

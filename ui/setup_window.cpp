@@ -28,9 +28,12 @@ int CharacterBoxId(int position) {
 }
 
 // Refuses, saying why, a Max Time that would count the clock down too soon for Setup to be
-// reached again. With the clock off the Max Time is not used, so any text is taken.
+// reached again. With the clock off the Max Time is not used, so any text is taken; where the
+// class sets both, the user can change neither, and nothing is refused.
 void DDV_ShortestMaxTime(CDataExchange* exchange, int useTimer, const std::string& maxTime) {
-    if (exchange->m_bSaveAndValidate && IsCountdownTooShort(useTimer, ParseClockText(maxTime))) {
+    const ClassSet& byClass = SetByClass();
+    if (exchange->m_bSaveAndValidate && !(byClass.useTimer && byClass.maxTimer) &&
+        IsCountdownTooShort(useTimer, ParseClockText(maxTime))) {
         std::string reason;
         AfxFormatString1(reason, IDS_MAX_TIME_TOO_SHORT, FormatClockText(kShortestMaxTime).c_str());
         char caption[200] = "";
@@ -109,10 +112,13 @@ class Setup : public CDialog {
     void OnSelectAll() { SetAllCharacterBoxes(true); }
     void OnClearAll() { SetAllCharacterBoxes(false); }
 
-    // Also puts Use Timer and Max Time back to what they were when the window was shown.
+    // Also puts Use Timer and Max Time back to what they were when the window was shown. The
+    // characters a class sets keep their boxes.
     void SetAllCharacterBoxes(bool checked) {
         for (int position = 0; position < kLetterCount; ++position) {
-            SetBox(CharacterBoxId(position), checked);
+            if (!SetByClass().characters[position]) {
+                SetBox(CharacterBoxId(position), checked);
+            }
         }
         UpdateData(FALSE);
     }
@@ -120,10 +126,31 @@ class Setup : public CDialog {
 
 Setup* setupWindow = nullptr;
 
+// Greys out the boxes of the values the account's classes set, and shows the line that says so;
+// outside a class the window is as its template makes it.
+void ShowClassSetValues(Setup& window) {
+    const ClassSet& byClass = SetByClass();
+    if (!byClass.Any()) {
+        return;
+    }
+    for (int position = 0; position < kLetterCount; ++position) {
+        window.GetDlgItem(CharacterBoxId(position))->EnableWindow(!byClass.characters[position]);
+    }
+    window.GetDlgItem(IDC_PICTURE_BOX)->EnableWindow(!byClass.picture);
+    window.GetDlgItem(IDC_SOUND_BOX)->EnableWindow(!byClass.sound);
+    window.GetDlgItem(IDC_USE_TIMER)->EnableWindow(!byClass.useTimer);
+    window.GetDlgItem(IDC_MAX_TIME)->EnableWindow(!byClass.maxTimer);
+    char note[200] = "";
+    LoadStringA(AfxGetInstanceHandle(), IDS_CLASS_NOTE, note, sizeof note);
+    CWnd* line = window.GetDlgItem(IDC_CLASS_NOTE);
+    line->SetWindowText(note);
+    line->ShowWindow(SW_SHOW);
+}
+
 }  // namespace
 
 void ShowSetup(std::function<void()> redrawMainWindow) {
-    if (ModelessOnce(setupWindow, IDD_SETUP) == nullptr) {
+    if (ModelessOnce(setupWindow, IDD_SETUP, ShowClassSetValues) == nullptr) {
         return;
     }
     setupWindow->redrawMainWindow = std::move(redrawMainWindow);

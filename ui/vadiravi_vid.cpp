@@ -6,12 +6,21 @@
 
 #include <ctime>
 
+#include "class_link.h"
 #include "letter_table.h"
 #include "main_window.h"
 #include "random15.h"
 #include "settings_store.h"
 
 VadiraviVid theApp;
+
+namespace {
+
+// The account's classes are read from the very start of the process, before the toolkit starts,
+// so that on a working file server their values are there when the settings are loaded.
+[[maybe_unused]] const bool classLinkStarted = (StartClassLink(), true);
+
+}  // namespace
 
 const MessageMap& VadiraviVid::GetMessageMap() const {
     static const MessageMap map = {Command(0, ID_HELP, &VadiraviVid::OnHelp)};

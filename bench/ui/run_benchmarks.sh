@@ -17,35 +17,14 @@ make_work_folder dudevar-ui-bench
 cmake --install "$build" --prefix "$work/app" >/dev/null
 app=$work/app/bin
 
-# A right answer waits for "correct.wav" to end; one silent sample in the same format leaves the
-# sound's length out of the answer figure.
-python3 - "$app/correct.wav" <<'EOF'
-import sys
-import wave
-
-with wave.open(sys.argv[1]) as sound:
-    params = sound.getparams()
-with wave.open(sys.argv[1], "wb") as sound:
-    sound.setparams(params)
-    sound.writeframes(bytes(params.sampwidth * params.nchannels))
-EOF
+silence_right_answer "$app"
 
 # Settings: pictures on, sound off, the clock counting down from an hour (so no run reaches the
 # end), and eight characters of distinct shapes enabled.
 characters="A K R 3 7 es ks ws"
 mkdir -p "$work/config/dudevar" "$work/runtime"
 chmod 700 "$work/runtime"
-{
-    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n'
-    printf '"PICTURE"=dword:00000001\r\n"SOUND"=dword:00000000\r\n'
-    printf '"USE_TIMER"=dword:00000001\r\n"MAX_TIMER"=dword:00000e10\r\n'
-    for name in {A..Z} {0..9} {a..z}s; do
-        enabled=0
-        [[ " $characters " == *" $name "* ]] && enabled=1
-        printf '"%s"=dword:%08x\r\n' "$name" "$enabled"
-    done
-    printf '\r\n'
-} >"$work/config/dudevar/system.reg"
+settings_hive 3600 "$characters" >"$work/config/dudevar/system.reg"
 
 start_xvfb
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime

@@ -1,7 +1,9 @@
 // Times the drill program against the bare window on an X server: start-up to the first picture,
 // typed right answer to the next picture, idle CPU, and peak memory after start-up and over a
-// long run of answers. The X server (DISPLAY), the settings hive and the application folder come
-// from the caller, run_benchmarks.sh.
+// long run of answers. With --against, times it against another install of the drill instead:
+// start-up and the first picture to the report window at time-up (the settings' clock, short). The
+// X server (DISPLAY), the settings hive and the application folders come from the caller,
+// run_benchmarks.sh or run_class_benchmarks.sh.
 // SPDX-FileCopyrightText: 2026 dudevar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
@@ -66,6 +68,8 @@ constexpr auto kStartTimeout = 10s;
 // A right answer that draws the same character again changes nothing on screen: after this
 // long without a change the answer is counted as such a redraw.
 constexpr auto kRedrawTimeout = 1500ms;
+// The longest clock a time-up is awaited for.
+constexpr auto kTimeUpTimeout = 120s;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what);
@@ -443,6 +447,13 @@ class Subject {
         return Clock::now();
     }
 
+    // Waits for the next window the process maps (the report window at time-up); returns the
+    // moment it was mapped.
+    Clock::time_point WaitForNextWindow(Clock::duration timeout) {
+        server_.WaitForWindow(child_.pid(), Clock::now() + timeout);
+        return Clock::now();
+    }
+
     // Types the answer to the picture shown; returns the time until the picture changed, or
     // nothing when it did not change (the same character drawn again).
     std::optional<double> Answer() {
@@ -488,6 +499,20 @@ void MeasureStartUp(XServer& server, const PictureTable& pictures,
     into.peakMb.push_back(subject.process().PeakMemoryMb());
 }
 
+// A start of each, not counted, then the given number of each, alternately.
+void AlternateStartUps(XServer& server, const PictureTable& pictures,
+                       const std::vector<std::string>& first,
+                       const std::vector<std::string>& second, int starts, StartUps& intoFirst,
+                       StartUps& intoSecond) {
+    StartUps warmUp;
+    MeasureStartUp(server, pictures, first, warmUp);
+    MeasureStartUp(server, pictures, second, warmUp);
+    for (int run = 0; run < starts; ++run) {
+        MeasureStartUp(server, pictures, first, intoFirst);
+        MeasureStartUp(server, pictures, second, intoSecond);
+    }
+}
+
 struct Answers {
     std::vector<double> milliseconds;
     int redraws = 0;
@@ -513,6 +538,14 @@ Answers MeasureAnswers(XServer& server, const PictureTable& pictures,
     }
     answers.peakMb = subject.process().PeakMemoryMb();
     return answers;
+}
+
+// First picture to the report window: the clock's length (the hive's), then the time-up's own work.
+double MeasureTimeUp(XServer& server, const PictureTable& pictures,
+                     const std::vector<std::string>& command) {
+    Subject subject(server, pictures, command);
+    const Clock::time_point shown = subject.WaitForPicture();
+    return Milliseconds(subject.WaitForNextWindow(kTimeUpTimeout) - shown).count();
 }
 
 // Memory over a long run of right answers typed in quick succession: the peak and the resident
@@ -571,8 +604,8 @@ IdleCpu MeasureIdleCpu(XServer& server, const PictureTable& pictures,
 // ---------------------------------------------------------------------------------------------
 
 struct Options {
-    std::string drill, bare, letters, characters;
-    int starts = 20, answers = 50, memoryAnswers = 2000, idleSeconds = 120;
+    std::string drill, bare, against, letters, characters;
+    int starts = 20, answers = 50, memoryAnswers = 2000, idleSeconds = 120, timeUps = 10;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -583,6 +616,10 @@ Options ParseOptions(int argc, char** argv) {
             options.drill = value;
         } else if (name == "--bare") {
             options.bare = value;
+        } else if (name == "--against") {
+            options.against = value;
+        } else if (name == "--time-ups") {
+            options.timeUps = std::stoi(value);
         } else if (name == "--letters") {
             options.letters = value;
         } else if (name == "--characters") {
@@ -599,13 +636,14 @@ Options ParseOptions(int argc, char** argv) {
             Fail("unknown option " + name);
         }
     }
-    if (argc % 2 == 0 || options.drill.empty() || options.bare.empty() || options.letters.empty() ||
-        options.characters.empty() || options.starts < 1 || options.answers < 1 ||
-        options.memoryAnswers < 1 || options.idleSeconds < 1) {
+    if (argc % 2 == 0 || options.drill.empty() || options.bare.empty() == options.against.empty() ||
+        options.letters.empty() || options.characters.empty() || options.starts < 1 ||
+        options.answers < 1 || options.memoryAnswers < 1 || options.idleSeconds < 1 ||
+        options.timeUps < 1) {
         Fail(
-            "usage: ui_bench --drill PROGRAM --bare BARE_WINDOW --letters PICTURE_FOLDER "
-            "--characters \"A 7 ks ...\" [--starts N] [--answers N] [--memory-answers N] "
-            "[--idle-seconds N]");
+            "usage: ui_bench --drill PROGRAM (--bare BARE_WINDOW | --against PROGRAM) "
+            "--letters PICTURE_FOLDER --characters \"A 7 ks ...\" [--starts N] [--answers N] "
+            "[--memory-answers N] [--idle-seconds N] [--time-ups N]");
     }
     return options;
 }
@@ -643,9 +681,12 @@ std::string LoadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
+// What the drill is measured against: "bare window", or "against" for another install.
+const char* otherName = "bare window";
+
 void PrintPair(const std::string& what, double drill, double bare, const char* unit, int decimals) {
-    std::printf("  %-38s drill %8.*f %-2s  bare window %8.*f %-2s  ", what.c_str(), decimals, drill,
-                unit, decimals, bare, unit);
+    std::printf("  %-38s drill %8.*f %-2s  %s %8.*f %-2s  ", what.c_str(), decimals, drill, unit,
+                otherName, decimals, bare, unit);
     if (bare > 0) {
         std::printf("ratio %5.2f\n", drill / bare);
     } else {
@@ -656,8 +697,39 @@ void PrintPair(const std::string& what, double drill, double bare, const char* u
 void PrintSpread(const std::vector<double>& drill, const std::vector<double>& bare) {
     const auto [drillLeast, drillMost] = std::minmax_element(drill.begin(), drill.end());
     const auto [bareLeast, bareMost] = std::minmax_element(bare.begin(), bare.end());
-    std::printf("    range: drill %.1f to %.1f ms, bare window %.1f to %.1f ms\n", *drillLeast,
-                *drillMost, *bareLeast, *bareMost);
+    std::printf("    range: drill %.1f to %.1f ms, %s %.1f to %.1f ms\n", *drillLeast, *drillMost,
+                otherName, *bareLeast, *bareMost);
+}
+
+// The drill against another install of it: start-ups and time-ups, alternately. Answers are left
+// out: the clock runs out too soon for them, and an answer is the same work in both.
+void RunAgainst(const Options& options) {
+    const PictureTable pictures(options.letters);
+    XServer server;
+    const std::vector<std::string> drill = {options.drill};
+    const std::vector<std::string> other = {options.against};
+    otherName = "against";
+
+    std::printf("run of %s on %s\n", Now().c_str(), Machine().c_str());
+    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    StartUps drillStarts, otherStarts;
+    AlternateStartUps(server, pictures, drill, other, options.starts, drillStarts, otherStarts);
+    std::vector<double> drillTimeUps, otherTimeUps;
+    for (int run = 0; run < options.timeUps; ++run) {
+        drillTimeUps.push_back(MeasureTimeUp(server, pictures, drill));
+        otherTimeUps.push_back(MeasureTimeUp(server, pictures, other));
+    }
+
+    std::printf("Medians; measured alternately, ratio = drill / against\n");
+    PrintPair("exec to first picture, " + std::to_string(options.starts) + " starts",
+              Median(drillStarts.milliseconds), Median(otherStarts.milliseconds), "ms", 1);
+    PrintSpread(drillStarts.milliseconds, otherStarts.milliseconds);
+    const double drillTimeUp = Median(drillTimeUps), otherTimeUp = Median(otherTimeUps);
+    PrintPair("picture to report, " + std::to_string(options.timeUps) + " time-ups", drillTimeUp,
+              otherTimeUp, "ms", 1);
+    PrintSpread(drillTimeUps, otherTimeUps);
+    std::printf("    difference of the medians: %.1f ms\n", drillTimeUp - otherTimeUp);
+    std::printf("load average at end: %s\n", LoadAverage().c_str());
 }
 
 void Run(const Options& options) {
@@ -673,13 +745,8 @@ void Run(const Options& options) {
 
     std::printf("run of %s on %s\n", Now().c_str(), Machine().c_str());
     std::printf("load average at start: %s\n", LoadAverage().c_str());
-    StartUps drillStarts, bareStarts, warmUp;
-    MeasureStartUp(server, pictures, drill, warmUp);
-    MeasureStartUp(server, pictures, bare, warmUp);
-    for (int run = 0; run < options.starts; ++run) {
-        MeasureStartUp(server, pictures, drill, drillStarts);
-        MeasureStartUp(server, pictures, bare, bareStarts);
-    }
+    StartUps drillStarts, bareStarts;
+    AlternateStartUps(server, pictures, drill, bare, options.starts, drillStarts, bareStarts);
     const Answers drillAnswers = MeasureAnswers(server, pictures, drill, options.answers);
     const Answers bareAnswers = MeasureAnswers(server, pictures, bare, options.answers);
     const MemoryRun drillMemory = MeasureMemoryRun(server, pictures, drill, options.memoryAnswers);
@@ -729,7 +796,12 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     try {
-        Run(ParseOptions(argc, argv));
+        const Options options = ParseOptions(argc, argv);
+        if (options.against.empty()) {
+            Run(options);
+        } else {
+            RunAgainst(options);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ui_bench: %s\n", error.what());
         return 1;

@@ -25,13 +25,6 @@ void SetNotRegular(const struct stat& file) {
     errno = S_ISDIR(file.st_mode) ? EISDIR : EINVAL;
 }
 
-// Closes fd, keeping the errno of the failure before it.
-void CloseKeepingErrno(int fd) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-}
-
 // Opens path with flags when it is a regular file, or, with O_CREAT among the flags, when there
 // is nothing there; -1 otherwise. The first look keeps devices unopened (an open may act on
 // one); the look at what was opened is the one that counts, as the path may have changed in
@@ -47,19 +40,7 @@ int OpenIfRegular(const std::string& path, int flags) {
         return -1;
     }
     const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return -1;
-    }
-    if (fstat(fd, &file) != 0) {
-        CloseKeepingErrno(fd);
-        return -1;
-    }
-    if (!S_ISREG(file.st_mode)) {
-        close(fd);
-        SetNotRegular(file);
-        return -1;
-    }
-    return fd;
+    return fd < 0 ? -1 : KeepIfRegular(fd);
 }
 
 // Takes an exclusive flock on fd, waiting at most wait for it; false when it is not had by then.
@@ -93,6 +74,26 @@ bool ReadDescriptorInPieces(int fd, const std::function<void(std::string_view)>&
     }
 }
 
+void CloseKeepingErrno(int fd) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+}
+
+int KeepIfRegular(int fd) {
+    struct stat file;
+    if (fstat(fd, &file) != 0) {
+        CloseKeepingErrno(fd);
+        return -1;
+    }
+    if (!S_ISREG(file.st_mode)) {
+        close(fd);
+        SetNotRegular(file);
+        return -1;
+    }
+    return fd;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(fd, bytes.data(), bytes.size());
@@ -114,16 +115,21 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (fd < 0) {
         return std::nullopt;
     }
-    struct stat file;
-    std::optional<std::string> bytes;
-    if (fstat(fd, &file) == 0) {
-        bytes.emplace();
-        bytes->reserve(static_cast<std::size_t>(file.st_size));
-        if (!ReadDescriptorInPieces(fd, [&bytes](std::string_view piece) { bytes->append(piece); })) {
-            bytes.reset();
-        }
-    }
+    std::optional<std::string> bytes = ReadToEnd(fd);
     close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadToEnd(int fd) {
+    struct stat file;
+    if (fstat(fd, &file) != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.st_size));
+    if (!ReadDescriptorInPieces(fd, [&bytes](std::string_view piece) { bytes.append(piece); })) {
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -18,6 +18,10 @@
 // once: it is never read, and its open never waits for a writer.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The bytes from fd's position to the end of its file, or nothing when a read fails (errno says
+// why).
+std::optional<std::string> ReadToEnd(int fd);
+
 // Hands the bytes of the regular file at path to piece, in order, a piece at a time, so that a
 // large file is never held whole. False when there is none there or it cannot be read (errno
 // says why); pieces handed over before a failed read stay handed over.
@@ -31,6 +35,13 @@ bool ReadDescriptorInPieces(int fd, const std::function<void(std::string_view)>&
 // there or it cannot be opened; anything but a regular file gives -1 at once, as above. The
 // caller closes it.
 int OpenRegularFile(const std::string& path);
+
+// Closes fd, keeping the errno of the failure before it.
+void CloseKeepingErrno(int fd);
+
+// fd itself when it is open on a regular file; otherwise closes it and returns -1, with errno
+// EISDIR for a folder and EINVAL for anything else (or fstat's own).
+int KeepIfRegular(int fd);
 
 // Writes all of bytes to fd, again after a short write; false at the first write that fails or
 // writes nothing.

@@ -29,3 +29,7 @@ std::string UserConfigFolder() {
 std::string UserDataFolder() {
     return ProgramFolder("XDG_DATA_HOME", ".local/share");
 }
+
+std::string UserCacheFolder() {
+    return ProgramFolder("XDG_CACHE_HOME", ".cache");
+}

@@ -11,3 +11,6 @@ std::string UserConfigFolder();
 
 // $XDG_DATA_HOME/dudevar, or ~/.local/share/dudevar likewise.
 std::string UserDataFolder();
+
+// $XDG_CACHE_HOME/dudevar, or ~/.cache/dudevar likewise.
+std::string UserCacheFolder();

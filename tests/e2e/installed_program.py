@@ -108,8 +108,9 @@ class Program:
     machine hive of the copy, <root>/<app_path>/etc/dudevar/system.reg, then serves).
 
     installed names an install folder to run from instead of a copy. account (a pwd entry) runs
-    the program as that account, with its own home: its hive and report file are then the ones
-    in its home, ~/.config/dudevar/system.reg and ~/.local/share/dudevar/report.txt. language is
+    the program as that account, in the groups a login gives it, with its own home: its hive and
+    report file are then the ones in its home, ~/.config/dudevar/system.reg and
+    ~/.local/share/dudevar/report.txt. language is
     the desktop's locale, given as LANG with LC_ALL and LC_MESSAGES unset; languages, when given,
     is LANGUAGE, the desktop's list of languages (unset otherwise). Windows are found by their
     captions in that locale. scale is the screen's device pixels per pixel, given as
@@ -160,7 +161,9 @@ class Program:
             for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
                 env.pop(name, None)
             env.update(HOME=str(home), USER=account.pw_name, LOGNAME=account.pw_name)
-            run_as = dict(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
+            # The groups a login gives the account, from the system's group database.
+            run_as = dict(user=account.pw_uid, group=account.pw_gid,
+                          extra_groups=os.getgrouplist(account.pw_name, account.pw_gid))
         self.stderr_path = self.root / "stderr.txt"
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen(

@@ -1,6 +1,7 @@
 # The Debian packages made from this source tree: the package's files against a plain install,
 # its control data, its debug symbols, the hardening of its programs, its menu and software-centre
-# data, and the program started from the unpacked package.
+# data, the program started from the unpacked package, and its maintainer scripts' question for
+# the folder of classes, run by dpkg on a copy of this machine.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The packages are made once by tools/package.sh into a temporary folder, which also fails
@@ -26,13 +27,37 @@ STAGE = Path(os.environ["DUDEVAR_STAGE"])
 VERSION = os.environ["DUDEVAR_VERSION"]
 EMPTY_KEY = b"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n\r\n"
 PROGRAMS = ("dudevar", "dudevar-progress")
+# Run by dpkg's tools on a copy of the machine, with the package and the results in /out: a hive an
+# earlier install left, with a value set by hand, then an answer preseeded, the install, the hive
+# changed by hand, an answer typed to dpkg-reconfigure, and the purge.
+MAINTAINER_STEPS = r"""
+hive=/etc/opt/dudevar/system.reg
+mkdir -p /etc/opt/dudevar
+printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n%s\r\n\r\n' \
+    '"PICTURE"=dword:00000000' > $hive
+echo 'dudevar dudevar/class_root string /srv/classes' | debconf-set-selections
+export DEBIAN_FRONTEND=noninteractive
+dpkg -i /out/package.deb > /dev/null
+cp $hive /out/installed.reg
+dpkg-query -W -f '${Conffiles}' dudevar > /out/conffiles
+# The question starts from the hive: a change there by hand stays.
+sed -i 's|"CLASS_ROOT"="/srv/classes"|"class_root"="/srv/a \\"b\\" \\\\c"|' $hive
+dpkg-reconfigure dudevar
+cp $hive /out/kept.reg
+debconf-show dudevar > /out/kept.answer
+printf '~/classes\n' | DEBIAN_FRONTEND=teletype dpkg-reconfigure dudevar > /dev/null
+cp $hive /out/answered.reg
+dpkg --purge dudevar > /dev/null
+ls -A /etc/opt > /out/after-purge
+debconf-show dudevar > /out/answer-after-purge 2>&1 || true
+"""
 
 # Where the package puts what a plain install puts under its prefix, by the plain install's
 # first folders.
 PACKAGE_PLACES = {
     "bin": "opt/dudevar/bin",
     "share": "usr/share",
-    "etc/dudevar": "etc/opt/dudevar",
+    "etc/dudevar": "usr/share/dudevar",  # the empty hive the maintainer scripts start from
 }
 # Files of the package alone.
 PACKAGE_ONLY = {
@@ -52,7 +77,7 @@ SYSTEM_PLACES = {
     "usr/share/icons/hicolor/scalable/apps/dudevar.svg",
     "usr/share/man/man6/dudevar.6.gz",
     "usr/share/man/man1/dudevar-progress.1.gz",
-    "etc/opt/dudevar/system.reg",
+    "usr/share/dudevar/system.reg",
 } | {f"usr/share/icons/hicolor/{size}x{size}/apps/dudevar.png"
      for size in (16, 32, 48, 64, 128, 256)}
 
@@ -116,19 +141,23 @@ class PackageTest(unittest.TestCase):
                           in self.entries(folders=True).items()
                           if permissions != "drwxr-xr-x"}, {})
 
-    def test_control_data_names_version_dependencies_and_the_hive_as_configuration(self):
+    def test_control_data_names_version_dependencies_and_the_debconf_question(self):
         version = run("dpkg-parsechangelog", "-l", str(SOURCE_DIR / "debian/changelog"),
                       "-S", "Version").strip()
         self.assertEqual(version, VERSION)  # the changelog's and the build's
         architecture = run("dpkg", "--print-architecture").strip()
         self.assertEqual(self.package.name, f"dudevar_{version}_{architecture}.deb")
-        self.assertEqual(run("dpkg-deb", "-I", str(self.package), "conffiles"),
-                         "/etc/opt/dudevar/system.reg\n")
+        # No conffile: the machine hive is made and edited by the maintainer scripts.
+        run("dpkg-deb", "--control", str(self.package), str(self.work / "control"))
+        control = {path.name for path in (self.work / "control").iterdir()}
+        self.assertNotIn("conffiles", control)
+        self.assertLessEqual({"config", "templates", "postinst", "postrm"}, control)
         depends = {relation.split()[0]
                    for relation in run("dpkg-deb", "-f", str(self.package), "Depends").split(",")}
         self.assertLessEqual({"libc6", "libqt6widgets6", "libqt6charts6", "libsdl2-2.0-0",
                               "fonts-liberation2"}, depends)
-        self.assertEqual((self.root / "etc/opt/dudevar/system.reg").read_bytes(), EMPTY_KEY)
+        self.assertEqual((self.root / "usr/share/dudevar/system.reg").read_bytes(), EMPTY_KEY)
+        self.assertIn("debconf", depends)
         for program in PROGRAMS:
             self.assertIn(f"\nExec=/opt/dudevar/bin/{program}\n",
                           (self.root / f"usr/share/applications/{program}.desktop").read_text())
@@ -172,6 +201,46 @@ class PackageTest(unittest.TestCase):
         main = program.window(MAIN)
         picture = image_pixels(program.app / "bin/letters/X.bmp")
         wait_for(lambda: main.shows_image("IDC_PICTURE", picture), "the picture of X")
+
+    def test_debconf_question_writes_the_folder_of_classes_into_the_machine_hive(self):
+        """dpkg installs, reconfigures and purges the package on a copy of this machine: an
+        overlay of its root in a mount namespace of the test's own, which ends with the test."""
+        if os.geteuid() != 0:
+            self.skipTest("needs root to install a package")
+        out = self.work / "out"
+        out.mkdir()
+        shutil.copy(self.package, out / "package.deb")
+        (out / "steps.sh").write_text(MAINTAINER_STEPS)
+        overlay = self.work / "overlay"
+        overlay.mkdir()
+        ran = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-ec", f"""
+            mount -t tmpfs tmpfs {overlay}
+            mkdir {overlay}/upper {overlay}/work {overlay}/root
+            mount -t overlay overlay \
+                -o lowerdir=/,upperdir={overlay}/upper,workdir={overlay}/work {overlay}/root
+            cd {overlay}/root
+            mount --rbind /proc proc
+            mount --rbind /dev dev
+            mount -t tmpfs tmpfs tmp
+            mkdir -p out
+            mount --bind {out} out
+            chroot . sh -e /out/steps.sh
+            """], capture_output=True, text=True)
+        self.assertEqual(ran.returncode, 0, ran.stdout + ran.stderr)
+
+        def hive(first_value):
+            return (b"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n"
+                    + first_value + b"\r\n" + b'"PICTURE"=dword:00000000\r\n\r\n')
+
+        self.assertEqual((out / "installed.reg").read_bytes(),
+                         hive(b'"CLASS_ROOT"="/srv/classes"'))
+        self.assertEqual((out / "conffiles").read_text(), "")
+        self.assertEqual((out / "kept.reg").read_bytes(),
+                         hive(b'"CLASS_ROOT"="/srv/a \\"b\\" \\\\c"'))
+        self.assertIn('dudevar/class_root: /srv/a "b" \\c', (out / "kept.answer").read_text())
+        self.assertEqual((out / "answered.reg").read_bytes(), hive(b'"CLASS_ROOT"="~/classes"'))
+        self.assertEqual((out / "after-purge").read_text(), "")
+        self.assertNotIn("class_root", (out / "answer-after-purge").read_text())
 
 
 if __name__ == "__main__":

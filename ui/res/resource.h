@@ -18,7 +18,8 @@ constexpr unsigned IDS_MAX_TIME_TOO_SHORT = 141;
 constexpr unsigned IDS_REPORT_HEADING = 142;  // the report's column heading, as the window shows it
 constexpr unsigned IDS_COPYRIGHT = 143;
 constexpr unsigned IDS_RIGHTS_RESERVED = 144;
-constexpr unsigned IDR_MAINFRAME = 128;  // the program icon
+constexpr unsigned IDS_CLASS_NOTE = 145;  // Setup's line where the account's classes set values
+constexpr unsigned IDR_MAINFRAME = 128;   // the program icon
 constexpr unsigned IDB_BANNER = 135;
 constexpr unsigned IDR_MAINMENU = 136;
 
@@ -102,6 +103,7 @@ constexpr int IDC_BOX_SMALL_Y = 1065;
 constexpr int IDC_BOX_SMALL_Z = 1066;
 constexpr int IDC_USE_TIMER = 1067;
 constexpr int IDC_MAX_TIME = 1068;
+constexpr int IDC_CLASS_NOTE = 1070;  // shown only where the account's classes set values
 
 // Report and MyAbout windows.
 constexpr int IDC_TEXT = 1001;

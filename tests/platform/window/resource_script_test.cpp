@@ -166,7 +166,8 @@ TEST(ProgramTemplates, SetupCreatesItsControlsInTabOrderWithTheirLayout) {
     EXPECT_TRUE(setup.sysMenu);
     EXPECT_EQ(setup.menu, 0);
 
-    // 70 controls with ids, then the "Max Time:" label.
+    // 70 controls with ids, the "Max Time:" label, then the class's line, hidden until a class
+    // sets values.
     std::vector<int> expectedIds = {IDOK, IDCANCEL};
     for (int id = IDC_BOX_A; id <= IDC_BOX_9; ++id) {
         expectedIds.push_back(id);
@@ -176,7 +177,8 @@ TEST(ProgramTemplates, SetupCreatesItsControlsInTabOrderWithTheirLayout) {
     for (int id = IDC_BOX_SMALL_A; id <= IDC_BOX_SMALL_Z; ++id) {
         expectedIds.push_back(id);
     }
-    expectedIds.insert(expectedIds.end(), {IDC_USE_TIMER, IDC_MAX_TIME, IDC_STATIC});
+    expectedIds.insert(expectedIds.end(),
+                       {IDC_USE_TIMER, IDC_MAX_TIME, IDC_STATIC, IDC_CLASS_NOTE});
     std::vector<int> ids;
     for (const ControlTemplate& control : setup.controls) {
         ids.push_back(control.id);
@@ -269,6 +271,7 @@ TEST(ProgramTemplates, ResourceTableHoldsIconBannerStringsAndHelpMenu) {
         {IDS_REPORT_HEADING, "Letter\t\tCorrect\t\tWrong\t\tPercent Correct"},
         {IDS_COPYRIGHT, "Copyright (C) 2026 dudevar team"},
         {IDS_RIGHTS_RESERVED, "All rights reserved."},
+        {IDS_CLASS_NOTE, "Your class sets the greyed-out choices."},
     };
     ASSERT_EQ(table.strings.size(), strings.size());
     for (size_t i = 0; i < strings.size(); ++i) {
