@@ -627,7 +627,7 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zašedlé volby určuje tvoje třída.</translation>
     </message>
 </context>
 </TS>

@@ -620,7 +620,7 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deine Klasse legt die ausgegrauten Einstellungen fest.</translation>
     </message>
 </context>
 </TS>

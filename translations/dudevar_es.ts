@@ -620,7 +620,7 @@ Do you want to replace it?</source>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu clase fija las opciones en gris.</translation>
     </message>
 </context>
 </TS>

@@ -620,7 +620,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta classe fixe les choix grisés.</translation>
     </message>
 </context>
 </TS>

@@ -620,7 +620,7 @@ Sostituirlo?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua classe fissa le scelte in grigio.</translation>
     </message>
 </context>
 </TS>

@@ -620,7 +620,7 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je klas bepaalt de grijze keuzes.</translation>
     </message>
 </context>
 </TS>

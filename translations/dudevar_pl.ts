@@ -627,7 +627,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyszarzone ustawienia wybiera twoja klasa.</translation>
     </message>
 </context>
 </TS>

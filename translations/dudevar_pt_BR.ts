@@ -620,7 +620,7 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Your class sets the greyed-out choices.</source>
         <extracomment>IDS_CLASS_NOTE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua turma define as opções em cinza.</translation>
     </message>
 </context>
 </TS>
