@@ -228,6 +228,20 @@ class ClassroomTest(ProgramTestCase):
                  "the block in dee's outbox")
         self.assertEqual(squatted.read_bytes(), b"mine\n")
 
+        # The teacher's summary: the three children's figures from their drills' blocks, the
+        # squatted file named and left out.
+        summary = as_account(self.teacher, str(self.install / "bin" / "dudevar-progress"),
+                             "--class", str(klass), "--summary", text=True)
+        self.assertEqual(summary.returncode, 0, summary.stderr)
+        lines = summary.stdout.splitlines()
+        self.assertEqual(lines[0], "Child\tCharacter\tSessions\tRight\tWrong\tPercent\t"
+                         "Last asked\tChange")
+        self.assertEqual([line.split("\t")[:6] for line in lines[1:]],
+                         [[self.login(name), character, "1", "1", "0", "100"]
+                          for name, character in (("ann", "M"), ("bob", "K"), ("cy", "K"))])
+        self.assertEqual(summary.stderr, f"dudevar-progress: {squatted} belongs to "
+                         f"{self.login('cy')}, not to {self.login('dee')}, and was not counted\n")
+
     def test_a_class_on_an_sftp_share_with_the_server_stopped_and_hung(self):
         served = self.folder / "served"
         served.mkdir()
