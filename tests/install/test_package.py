@@ -1,7 +1,7 @@
 # The Debian packages made from this source tree: the package's files against a plain install,
 # its control data, its debug symbols, the hardening of its programs, its menu and software-centre
-# data, the program started from the unpacked package, and its maintainer scripts' question for
-# the folder of classes, run by dpkg on a copy of this machine.
+# data, the program started from the unpacked package, and, on a copy of this machine, the
+# package's own test once installed and its maintainer scripts' question for the folder of classes.
 # SPDX-FileCopyrightText: 2026 dudevar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The packages are made once by tools/package.sh into a temporary folder, which also fails
@@ -202,16 +202,18 @@ class PackageTest(unittest.TestCase):
         picture = image_pixels(program.app / "bin/letters/X.bmp")
         wait_for(lambda: main.shows_image("IDC_PICTURE", picture), "the picture of X")
 
-    def test_debconf_question_writes_the_folder_of_classes_into_the_machine_hive(self):
-        """dpkg installs, reconfigures and purges the package on a copy of this machine: an
-        overlay of its root in a mount namespace of the test's own, which ends with the test."""
+    def run_on_copy_of_machine(self, name, steps):
+        """Runs the shell steps as root on a copy of this machine: an overlay of its root in a
+        mount namespace of the test's own, which ends with the test, with the package and the
+        steps' results in /out and this source tree where it is here. Returns the folder that is
+        /out there."""
         if os.geteuid() != 0:
             self.skipTest("needs root to install a package")
-        out = self.work / "out"
-        out.mkdir()
+        out = self.work / name / "out"
+        out.mkdir(parents=True)
         shutil.copy(self.package, out / "package.deb")
-        (out / "steps.sh").write_text(MAINTAINER_STEPS)
-        overlay = self.work / "overlay"
+        (out / "steps.sh").write_text(steps)
+        overlay = self.work / name / "overlay"
         overlay.mkdir()
         ran = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-ec", f"""
             mount -t tmpfs tmpfs {overlay}
@@ -222,11 +224,26 @@ class PackageTest(unittest.TestCase):
             mount --rbind /proc proc
             mount --rbind /dev dev
             mount -t tmpfs tmpfs tmp
-            mkdir -p out
+            mkdir -p out .{SOURCE_DIR}
             mount --bind {out} out
+            mount --bind {SOURCE_DIR} .{SOURCE_DIR}
             chroot . sh -e /out/steps.sh
             """], capture_output=True, text=True)
         self.assertEqual(ran.returncode, 0, ran.stdout + ran.stderr)
+        return out
+
+    def test_the_packages_own_test_passes_on_the_installed_package(self):
+        """debian/tests, as autopkgtest would run them once the package is installed."""
+        self.run_on_copy_of_machine("installed-drill", f"""
+            export DEBIAN_FRONTEND=noninteractive
+            dpkg -i /out/package.deb > /dev/null
+            cd {SOURCE_DIR}
+            python3 -B debian/tests/installed-drill
+            """)
+
+    def test_debconf_question_writes_the_folder_of_classes_into_the_machine_hive(self):
+        """dpkg installs, reconfigures and purges the package on a copy of this machine."""
+        out = self.run_on_copy_of_machine("debconf", MAINTAINER_STEPS)
 
         def hive(first_value):
             return (b"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QUORVEX\\DUDEVAR]\r\n"
