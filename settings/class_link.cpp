@@ -41,9 +41,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // How long the settings load waits for the helper: for the folder of classes to answer on a first
-// start (nothing read before), and for the rest of the read once it has answered.
+// start (nothing read before), and for the rest of the read once it has answered: longer where
+// nothing was read before, briefly where the values read last can serve, so that a slow server
+// costs a start little.
 constexpr std::chrono::milliseconds kFirstAnswerWait{50};
-constexpr std::chrono::milliseconds kReadWait{500};
+constexpr std::chrono::milliseconds kFirstReadWait{500};
+constexpr std::chrono::milliseconds kReadWait{50};
 
 // The helper's lines to the drill: kAnswered once the folder of classes has been listed (or has
 // failed), then the snapshot's lines and kDone, or kFailed where the read did not work. Every
@@ -392,7 +395,7 @@ ClassValues TakeClassValues() {
         Receive(link.started + kFirstAnswerWait, [&] { return link.rootAnswered; });
     }
     if (link.rootAnswered) {
-        Receive(Clock::now() + kReadWait, [] { return false; });
+        Receive(Clock::now() + (cached ? kReadWait : kFirstReadWait), [] { return false; });
     }
     ReapHelper();
     const std::optional<ClassSnapshot>& taken = link.readDone && link.fresh ? link.fresh : cached;
