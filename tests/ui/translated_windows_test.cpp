@@ -169,6 +169,24 @@ TEST(TranslatedWindows, ReportColumnTitlesKeepToTheirColumnsInEveryLanguage) {
     }
 }
 
+// The line Setup shows in a class is set from the string table, so the template check above sees
+// it empty.
+TEST(TranslatedWindows, SetupsClassLineFitsItsControlInEveryLanguage) {
+    BuiltDialog setup = Build(IDD_SETUP, "IDD_SETUP");
+    ASSERT_NE(setup.widget, nullptr);
+    auto* note = setup.widget->findChild<QLabel*>("IDC_CLASS_NOTE");
+    ASSERT_NE(note, nullptr);
+    note->ensurePolished();
+    for (const QString& language : QStringList{"C"} + ShippedLanguages()) {
+        Translated translated(language);
+        char line[200];
+        ASSERT_GT(LoadStringA(AfxGetInstanceHandle(), IDS_CLASS_NOTE, line, sizeof line), 0);
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(QString::fromUtf8(line)),
+                  note->contentsRect().width())
+            << line << " in " << language.toStdString();
+    }
+}
+
 TEST(TranslatedWindows, ReportWindowShowsTheHeadingInTheUsersLanguageOverTheSameTable) {
     const std::string table = "A\t\t3\t\t1\t\t75\r\ng\t\t1\t\t2\t\t33\r\n";
     const std::string report = std::string(kColumnHeading) + "\r\n\r\n" + table;
