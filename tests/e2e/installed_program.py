@@ -16,6 +16,7 @@ import unittest
 import wave
 from pathlib import Path
 
+from accounts import login_identity
 from clock_reader import read_clock
 from templates import Window, captions
 from x_server import (WAIT_SECONDS, DragSource, XServer, process_windows, wait_for,
@@ -161,9 +162,7 @@ class Program:
             for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
                 env.pop(name, None)
             env.update(HOME=str(home), USER=account.pw_name, LOGNAME=account.pw_name)
-            # The groups a login gives the account, from the system's group database.
-            run_as = dict(user=account.pw_uid, group=account.pw_gid,
-                          extra_groups=os.getgrouplist(account.pw_name, account.pw_gid))
+            run_as = login_identity(account)
         self.stderr_path = self.root / "stderr.txt"
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen(

@@ -4,13 +4,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 import datetime
 import os
-import pwd
 import shutil
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
+from accounts import make_account
 from installed_program import (ProgramTestCase, characters_only, hive_numbers, report_blocks,
                                wav_samples)
 from report_samples import report_block
@@ -33,12 +33,7 @@ class AccountsTest(ProgramTestCase):
         cls.machine_hive = cls.install / "etc" / "dudevar" / "system.reg"
 
     def make_account(self, suffix):
-        name = f"dvtest{os.getpid()}{suffix}"
-        subprocess.run(["useradd", "--create-home", "--shell", "/bin/sh", name], check=True,
-                       capture_output=True)
-        self.addCleanup(subprocess.run, ["userdel", "--remove", "--force", name],
-                        capture_output=True)
-        return pwd.getpwnam(name)
+        return make_account(f"dvtest{os.getpid()}{suffix}", self.addCleanup)
 
     def start_as(self, account, **options):
         return self.start(None, installed=self.install, account=account, **options)

@@ -7,7 +7,6 @@
 import ctypes
 import grp
 import os
-import pwd
 import shutil
 import signal
 import socket
@@ -16,6 +15,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from accounts import login_identity, make_account, make_group
 from installed_program import (ProgramTestCase, characters_only, hive_numbers, hive_text,
                                report_blocks)
 from templates import MAIN, REPORT, SETUP
@@ -35,8 +35,7 @@ def string_hive(name, value):
 
 def as_account(account, *command, **options):
     """Runs command as account, in the groups a login gives it."""
-    return subprocess.run(command, user=account.pw_uid, group=account.pw_gid,
-                          extra_groups=os.getgrouplist(account.pw_name, account.pw_gid),
+    return subprocess.run(command, **login_identity(account),
                           env=dict(os.environ, HOME=account.pw_dir), cwd="/",
                           capture_output=True, timeout=WAIT_SECONDS, **options)
 
@@ -83,19 +82,10 @@ class ClassroomTest(ProgramTestCase):
     # ---- Accounts, groups and the class folder.
 
     def make_group(self, suffix):
-        name = self.prefix + suffix
-        subprocess.run(["groupadd", name], check=True, capture_output=True)
-        self.addCleanup(subprocess.run, ["groupdel", name], capture_output=True)
-        return name
+        return make_group(self.prefix + suffix, self.addCleanup)
 
     def make_account(self, suffix, group):
-        name = self.prefix + suffix
-        subprocess.run(["useradd", "--create-home", "--shell", "/bin/sh", "--groups", group, name],
-                       check=True, capture_output=True)
-        # Removed before the groups (clean-ups run last made, first run).
-        self.addCleanup(subprocess.run, ["userdel", "--remove", "--force", name],
-                        capture_output=True)
-        return pwd.getpwnam(name)
+        return make_account(self.prefix + suffix, self.addCleanup, group)
 
     def login(self, name):
         return self.children[name].pw_name
@@ -307,9 +297,7 @@ class SftpServer:
         self.process = subprocess.Popen(
             ["socat", f"TCP-LISTEN:{self.port},bind=127.0.0.1,reuseaddr,fork",
              f"EXEC:{SFTP_SERVER}"],
-            user=self.account.pw_uid, group=self.account.pw_gid,
-            extra_groups=os.getgrouplist(self.account.pw_name, self.account.pw_gid),
-            cwd="/", start_new_session=True, stdin=subprocess.DEVNULL,
+            **login_identity(self.account), cwd="/", start_new_session=True, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(self.listening, "the SFTP server")
 
@@ -350,8 +338,7 @@ class SshfsMount:
             self.process = subprocess.Popen(
                 ["sshfs", "-f", "-o", f"directport={port},reconnect", f"127.0.0.1:{served}",
                  f"/dev/fd/{device}"],
-                pass_fds=(device,), user=account.pw_uid, group=account.pw_gid,
-                extra_groups=os.getgrouplist(account.pw_name, account.pw_gid), cwd="/",
+                pass_fds=(device,), **login_identity(account), cwd="/",
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except BaseException:
             subprocess.run(["umount", "--lazy", str(self.point)], capture_output=True)

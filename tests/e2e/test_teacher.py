@@ -13,6 +13,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from accounts import login_identity, make_account, make_group
 from installed_program import hive_numbers
 from report_samples import report_block
 
@@ -53,26 +54,18 @@ class TeacherTest(unittest.TestCase):
 
     @classmethod
     def make_group(cls, name):
-        subprocess.run(["groupadd", name], check=True, capture_output=True)
-        cls.addClassCleanup(subprocess.run, ["groupdel", name], capture_output=True)
-        return grp.getgrnam(name)
+        return grp.getgrnam(make_group(name, cls.addClassCleanup))
 
     @classmethod
     def make_account(cls, name, group):
-        subprocess.run(["useradd", "--create-home", "--shell", "/bin/sh", "--groups",
-                        group.gr_name, name], check=True, capture_output=True)
-        cls.addClassCleanup(subprocess.run, ["userdel", "--remove", "--force", name],
-                            capture_output=True)
-        return pwd.getpwnam(name)
+        return make_account(name, cls.addClassCleanup, group.gr_name)
 
-    def run_as(self, account, *command, group=None):
+    def run_as(self, account, *command):
         """Runs command as account with its groups as a login gives them."""
-        groups = os.getgrouplist(account.pw_name, account.pw_gid)
         env = {"HOME": account.pw_dir, "USER": account.pw_name, "LOGNAME": account.pw_name,
                "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}
         return subprocess.run(list(command), env=env, cwd="/", capture_output=True, text=True,
-                              timeout=WAIT_SECONDS, user=account.pw_uid, group=account.pw_gid,
-                              extra_groups=groups)
+                              timeout=WAIT_SECONDS, **login_identity(account))
 
     def progress_as(self, account, *arguments):
         return self.run_as(account, str(self.program), *arguments)
